@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds a normal and an ASan + UBSan tree and runs every test in
+# both, under a private Xvfb with Mesa's software OpenGL.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+bash tools/install-deps.sh
+bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DJIGSAW_SANITIZE=ON
+
+# A display of our own, so tests that draw run the same everywhere.
+display_num=$((90 + RANDOM % 100))
+while [ -e "/tmp/.X11-unix/X$display_num" ] || [ -e "/tmp/.X$display_num-lock" ]; do
+  display_num=$((display_num + 1))
+done
+Xvfb ":$display_num" -screen 0 1920x1080x24 -nolisten tcp > /tmp/xvfb-$display_num.log 2>&1 &
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X$display_num" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$display_num"
+export LIBGL_ALWAYS_SOFTWARE=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp
+
+status=0
+echo "== tests (normal build)"
+ctest --test-dir build -j "$(nproc)" --output-on-failure || status=1
+echo "== tests (ASan + UBSan build)"
+ctest --test-dir build-asan -j "$(nproc)" --output-on-failure || status=1
+exit $status
