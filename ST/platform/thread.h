@@ -1,0 +1,17 @@
+// One extra thread of the platform: started with a plain function and an argument, then
+// waited for. The shell runs its loader on it.
+#pragma once
+
+namespace platform {
+
+struct Thread;
+
+using ThreadFunc = void (*)(void*);
+
+// Null when the thread could not be started.
+Thread* StartThread(ThreadFunc func, void* arg, const char* name);
+
+// Waits until the thread has ended and frees the handle; null does nothing.
+void JoinThread(Thread* thread);
+
+} // namespace platform

@@ -1,0 +1,81 @@
+// game.xml on pugixml and the small name checks of the shell (profile folders, window title,
+// files opened at exit). Depends on pugixml only.
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "ST/shell/shell_local.h"
+
+namespace QOR::shell {
+
+bool WriteGameXml(const char* path, const GAME_XML& v)
+{
+    pugi::xml_document doc;
+    pugi::xml_node main = doc.append_child("Config").append_child("Main");
+    main.append_attribute("resX") = v.resX;
+    main.append_attribute("resY") = v.resY;
+    main.append_attribute("support1024") = v.support1024;
+    main.append_attribute("FullScreen") = v.FullScreen;
+    main.append_attribute("Log") = v.Log;
+    // Only the byte-order mark flag: one element per line and no indentation.
+    return doc.save_file(path, "", pugi::format_write_bom, pugi::encoding_utf8);
+}
+
+bool ReadGameXml(const char* path, GAME_XML& v)
+{
+    v = GAME_XML{};
+    pugi::xml_document doc;
+    bool ok = static_cast<bool>(doc.load_file(path));
+    pugi::xml_node main = doc.first_child().first_child();
+    v.resX = main.attribute("resX").as_int();
+    v.resY = main.attribute("resY").as_int();
+    v.support1024 = main.attribute("support1024").as_bool();
+    v.FullScreen = main.attribute("FullScreen").as_bool();
+    return ok;
+}
+
+void ClampToDesktop(int& w, int& h, ZRM::iPOINT desktop)
+{
+    if (desktop.x < w || desktop.y < h) {
+        w = desktop.x;
+        h = desktop.y;
+    }
+}
+
+std::string SafeFolderName(const std::string& name)
+{
+    // NOTE: an empty name or "." would put the profile straight into the documents folder,
+    // and a separator or ".." would put it somewhere else entirely.
+    if (name.empty() || name == "." || name.find("..") != std::string::npos ||
+        name.find_first_of("/\\") != std::string::npos)
+        return kFallbackFolder;
+    return name;
+}
+
+void CopyGameName(char* dst, const char* src)
+{
+    size_t n = src ? std::strlen(src) : 0;
+    if (n > static_cast<size_t>(kGameNameMax)) {
+        n = kGameNameMax;
+        // Back up over continuation bytes so the last character stays whole.
+        while (n > 0 && (static_cast<unsigned char>(src[n]) & 0xC0) == 0x80) --n;
+    }
+    if (n) std::memcpy(dst, src, n);
+    dst[n] = 0;
+}
+
+bool IsWorkFolderFile(const std::string& name)
+{
+    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+    // Any ".." step, whichever separator surrounds it.
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace QOR::shell

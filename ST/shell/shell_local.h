@@ -1,0 +1,63 @@
+// Internals of the game shell shared by its source files: the game.xml record and its file
+// form, the profile-folder and title helpers, and the frame pacing step. None of it needs a
+// window, so it is tested on its own.
+#pragma once
+
+#include <string>
+
+#include "ST/base/base.h"
+
+namespace QOR::shell {
+
+// Folder name used in place of a company or product name that could not name a folder of
+// its own (empty, a path separator, "." or "..").
+inline constexpr const char* kFallbackFolder = "Jigsaw";
+
+// Largest title in bytes; the buffer holds one more for the terminator.
+inline constexpr int kGameNameMax = 59;
+
+// Values kept in game.xml, in file order.
+struct GAME_XML {
+    int resX = 0;
+    int resY = 0;
+    bool support1024 = false;
+    bool FullScreen = false;
+    bool Log = false;
+};
+
+// Writes game.xml: UTF-8 byte-order mark, declaration, one element per line, no indentation.
+bool WriteGameXml(const char* path, const GAME_XML& v);
+
+// Reads the first child of the first child, whatever the names; absent values read 0/false.
+// Log is never read. False when the file cannot be parsed (v then holds zeros).
+bool ReadGameXml(const char* path, GAME_XML& v);
+
+// Both sides become the desktop size when the desktop is narrower or lower than asked.
+void ClampToDesktop(int& w, int& h, ZRM::iPOINT desktop);
+
+// The name itself, or kFallbackFolder when it is empty or could leave its parent folder.
+std::string SafeFolderName(const std::string& name);
+
+// Copies at most kGameNameMax bytes of text and a terminator, never splitting a UTF-8
+// character; dst must hold kGameNameMax + 1 bytes.
+void CopyGameName(char* dst, const char* src);
+
+// True for a plain relative name of a file inside the working folder: not empty, not
+// absolute, no ".." step.
+bool IsWorkFolderFile(const std::string& name);
+
+// One pacing step of the render loop: adds the iteration's time to the frame accumulator and
+// to the time since the last drawn frame. True when a frame is due; then frameDt is the time
+// since the last drawn frame, one frame is taken off the accumulator and that time restarts.
+inline bool PaceFrame(float& acc, float& sinceFrame, float dt, int rate, float& frameDt)
+{
+    acc += dt * rate;
+    sinceFrame += dt;
+    if (acc < 1) return false;
+    frameDt = sinceFrame;
+    acc -= 1;
+    sinceFrame = 0;
+    return true;
+}
+
+} // namespace QOR::shell
