@@ -1,0 +1,159 @@
+// The global file object and the whole-file helpers: existence, reads, line prepend and
+// append, raw record save and load, the working folder.
+#include "ST/file/file.h"
+#include "ST/file/file_local.h"
+
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace QOR {
+
+iFile ifile;
+
+using filedetail::ToPath;
+
+iFile::iFile()
+    : LogOpen(false), LogName(nullptr), LogFolder(nullptr), CurrentPack(nullptr), CurrentPass(nullptr),
+      ZipData(nullptr), ZipFileInfo{0, 0, 0}, Pack(nullptr), ZipEntry(-1)
+{
+    WorkBuf[0] = 0;
+    EntryName[0] = 0;
+}
+
+iFile::~iFile()
+{
+    delete[] LogName;
+    delete[] LogFolder;
+    ZipClearData();
+    ZipCloze();
+}
+
+bool iFile::CheckFileExist(char const* path)
+{
+    if (!path) return false;
+    struct stat st;
+    return stat(ToPath(path).c_str(), &st) == 0;
+}
+
+int iFile::CreateNewEmptyFile(char const* path)
+{
+    if (!path) return 1;
+    // No O_CREAT: a missing file stays missing.
+    int fd = open(ToPath(path).c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return 1;
+    close(fd);
+    return 0;
+}
+
+// Reads a whole file; false when it cannot be opened or read.
+static bool ReadAll(const std::string& path, std::string& out)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+char* iFile::FileRead(char const* path)
+{
+    if (!path) return nullptr;
+    std::string p = ToPath(path);
+    if (!CheckFileExist(path)) {
+        FILE* f = std::fopen(p.c_str(), "wb");
+        if (!f) return nullptr;
+        std::fclose(f);
+    }
+    std::string text;
+    if (!ReadAll(p, text)) return nullptr;
+    char* out = new char[text.size() + 1];
+    std::memcpy(out, text.data(), text.size());
+    out[text.size()] = 0;
+    return out;
+}
+
+int iFile::FileDel(char const* path)
+{
+    if (!path) return 1;
+    std::string p = ToPath(path);
+    struct stat st;
+    if (lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return 1;
+    return unlink(p.c_str()) == 0 ? 0 : 1;
+}
+
+int iFile::WriteInFileBack(char const* path, char const* text)
+{
+    if (!path) return 1;
+    FILE* f = std::fopen(ToPath(path).c_str(), "ab");
+    if (!f) return 1;
+    std::fseek(f, 0, SEEK_END);
+    bool ok = true;
+    if (std::ftell(f) > 0) ok = std::fputc('\n', f) != EOF;
+    if (ok && text) ok = std::fputs(text, f) >= 0;
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? 0 : 1;
+}
+
+int iFile::WriteInFileFirst(char const* path, char const* text)
+{
+    if (!path) return 1;
+    std::string p = ToPath(path);
+    std::string old;
+    // An existing file that cannot be read is left alone rather than overwritten.
+    if (CheckFileExist(path) && !ReadAll(p, old)) return 1;
+    FILE* f = std::fopen(p.c_str(), "wb");
+    if (!f) return 1;
+    std::string out = text ? text : "";
+    if (!old.empty()) {
+        out += '\n';
+        out += old;
+    }
+    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? 0 : 1;
+}
+
+char* iFile::GetCurrentDir()
+{
+    // NOTE: a working folder longer than WorkBuf gives an empty text, never a cut path.
+    if (!getcwd(WorkBuf, sizeof WorkBuf)) WorkBuf[0] = 0;
+    return WorkBuf;
+}
+
+int iFile::SetCurrentDir(char const* path)
+{
+    // The result is 0 either way; a failed change leaves the working folder as it was.
+    if (path) [[maybe_unused]] int r = chdir(ToPath(path).c_str());
+    return 0;
+}
+
+int iFile::SaveData(char const* path, void* data, int size)
+{
+    if (!path || size < 0 || (size > 0 && !data)) return 1;
+    FILE* f = std::fopen(ToPath(path).c_str(), "wb");
+    if (!f) return 1;
+    bool ok = std::fwrite(data, 1, (size_t)size, f) == (size_t)size;
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? 0 : 1;
+}
+
+int iFile::LoadData(char const* path, void* data, int size)
+{
+    if (!path || size < 0 || (size > 0 && !data)) return 1;
+    FILE* f = std::fopen(ToPath(path).c_str(), "rb");
+    if (!f) return 1;
+    // A shorter file leaves the rest of the record as it was.
+    if (size > 0) (void)!std::fread(data, 1, (size_t)size, f);
+    std::fclose(f);
+    return 0;
+}
+
+} // namespace QOR

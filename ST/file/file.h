@@ -1,0 +1,92 @@
+// The engine's file service: whole-entry reads from password-protected zip packs (with the
+// current pack that every loader consults), small file and folder helpers for profiles,
+// saves and settings, and a dormant text log. One global object, QOR::ifile.
+// Depends on libzip (inside file.cpp only) and the platform message box.
+// NOTE: one Pack, one ZipData and one current pack: packs are read by one thread at a time.
+#pragma once
+
+#include <cstdint>
+
+struct zip;
+
+namespace QOR {
+
+// Node of a singly linked list of names as FindDir returns it; the caller owns nodes and
+// names (delete[] Value, delete node).
+template <class T>
+struct QORVECPTR {
+    int Index;
+    T Value;
+    QORVECPTR* Next;
+    QORVECPTR() : Index(0), Value(0), Next(0) {}
+};
+
+// Information of the entry that ZipFindFile made current; uncompressed_size is the length of
+// the bytes ZipReadFile puts into ZipData.
+struct ZIPFILEINFO {
+    uint64_t uncompressed_size;
+    uint64_t compressed_size;
+    uint32_t crc;
+};
+
+class iFile {
+public:
+    char WorkBuf[260];
+    bool LogOpen;
+    char* LogName;
+    char* LogFolder;
+    char EntryName[250];
+    // Point at globals that live as long as the program; never copied, never freed here.
+    char* CurrentPack;
+    char* CurrentPass;
+    uint8_t* ZipData;
+    ZIPFILEINFO ZipFileInfo;
+    struct zip* Pack;
+    // Index of the entry ZipFindFile found in Pack; -1 when none.
+    int64_t ZipEntry;
+
+    iFile();
+    ~iFile();
+    iFile(const iFile&) = delete;
+    iFile& operator=(const iFile&) = delete;
+
+    // Zip packs: 1 on success, -1 on failure.
+    int ZipOpen(char const* path);
+    int ZipFindFile(char const* name);
+    int ZipReadFile(char const* password);
+    int ZipClearData();
+    int ZipCloze();
+    void ZipSetCurrentPack(char* pack) { CurrentPack = pack; }
+    void ZipSetCurrentPass(char* pass) { CurrentPass = pass; }
+
+    // Files and folders. Backslashes in paths are separators.
+    bool CheckFileExist(char const* path);
+    int CreateNewEmptyFile(char const* path);
+    char* FileRead(char const* path);
+    int FileDel(char const* path);
+    int DirDel(char const* path);
+    int WriteInFileBack(char const* path, char const* text);
+    int WriteInFileFirst(char const* path, char const* text);
+    char* GetCurrentDir();
+    int SetCurrentDir(char const* path);
+    int SaveData(char const* path, void* data, int size);
+    int LoadData(char const* path, void* data, int size);
+    int CreateDir(char const* path);
+    char* GetFolderPath();
+    QORVECPTR<char*>* FindDir(char const* dir, char const* mask, int mode);
+    void ShowMessage(char const* text, char const* caption);
+    int fOpenURL(char const* path);
+
+    // The log: dormant until LogInit; every call returns 1 while it is closed.
+    int LogInit(char const* name, char const* folder);
+    int Log(char const* text);
+    int Log(int value);
+    int Log(float value);
+    int Log(char const* label, char const* value);
+    iFile& operator<<(char const* text);
+    iFile& operator>>(char const* text);
+};
+
+extern iFile ifile;
+
+} // namespace QOR

@@ -1,0 +1,108 @@
+// Whole-entry reads from zip packs through libzip: traditional (PKWARE) encrypted entries
+// are opened with the password and every read is checked against the entry's CRC.
+#include "ST/file/file.h"
+#include "ST/file/file_local.h"
+
+#include <zip.h>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace QOR {
+
+int iFile::ZipOpen(char const* path)
+{
+    // A pack left open by an earlier caller is closed rather than leaked.
+    ZipCloze();
+    if (!path) return -1;
+    std::string p = filedetail::ToPath(path);
+    int err = 0;
+    Pack = zip_open(p.c_str(), ZIP_RDONLY, &err);
+    return Pack ? 1 : -1;
+}
+
+// Reads the information and the name of entry i; false when it cannot be read.
+static bool ReadEntry(zip_t* pack, zip_int64_t i, ZIPFILEINFO& info, char* entryName, std::string& full)
+{
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(pack, (zip_uint64_t)i, ZIP_FL_ENC_RAW, &st) != 0) return false;
+    if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) return false;
+    info.uncompressed_size = st.size;
+    info.compressed_size = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
+    info.crc = (st.valid & ZIP_STAT_CRC) ? st.crc : 0;
+    full = st.name;
+    // NOTE: EntryName keeps at most 249 characters; the match itself uses the full name.
+    size_t n = full.size() < 249 ? full.size() : 249;
+    std::memcpy(entryName, full.data(), n);
+    entryName[n] = 0;
+    return true;
+}
+
+int iFile::ZipFindFile(char const* name)
+{
+    ZipEntry = -1;
+    if (!Pack || !name) return -1;
+    zip_int64_t count = zip_get_num_entries(Pack, 0);
+    if (count <= 0) return -1;
+    std::string full;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        if (!ReadEntry(Pack, i, ZipFileInfo, EntryName, full)) return -1;
+        if (full == name) {
+            ZipEntry = i;
+            return 1;
+        }
+    }
+    std::printf("Zip not find %s\n", name);
+    std::fflush(stdout);
+    return -1;
+}
+
+int iFile::ZipReadFile(char const* password)
+{
+    // The previous entry is freed first so that a second read never leaks.
+    ZipClearData();
+    if (!Pack || ZipEntry < 0) return -1;
+    zip_file_t* f = zip_fopen_index_encrypted(Pack, (zip_uint64_t)ZipEntry, 0, password);
+    if (!f) return -1;
+    uint64_t size = ZipFileInfo.uncompressed_size;
+    ZipData = new (std::nothrow) uint8_t[size + 1];
+    if (!ZipData) {
+        zip_fclose(f);
+        return -1;
+    }
+    // Asking for one byte more than the entry holds reads it to its end, where libzip checks
+    // the CRC: a wrong password that slips past the one-byte header check ends up here.
+    zip_int64_t got = zip_fread(f, ZipData, size + 1);
+    zip_fclose(f);
+    if (got < 0) {
+        ZipClearData();
+        return -1;
+    }
+    if ((uint64_t)got != size) {
+        std::printf("ReadError\n");
+        std::fflush(stdout);
+        ZipClearData();
+        return -1;
+    }
+    return 1;
+}
+
+int iFile::ZipClearData()
+{
+    delete[] ZipData;
+    ZipData = nullptr;
+    return 1;
+}
+
+int iFile::ZipCloze()
+{
+    if (Pack) zip_discard(Pack);
+    Pack = nullptr;
+    ZipEntry = -1;
+    return 1;
+}
+
+} // namespace QOR

@@ -1,0 +1,2 @@
+# System services of the platform layer: the message box.
+list(APPEND PLATFORM_SOURCES message_box.cpp)
