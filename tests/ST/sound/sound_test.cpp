@@ -1,0 +1,352 @@
+// Sounds played for real: the disk driver's output file shows sound and silence, the dummy
+// driver serves the channel bookkeeping. Test sounds are WAV files built in memory.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ST/platform/audio.h"
+#include "ST/sound/sound.h"
+
+using QOR::ST_A;
+using QOR::ST_SS;
+
+namespace {
+
+void Put16(std::vector<char>& b, uint16_t v)
+{
+    b.push_back(static_cast<char>(v & 0xFF));
+    b.push_back(static_cast<char>(v >> 8));
+}
+
+void Put32(std::vector<char>& b, uint32_t v)
+{
+    Put16(b, static_cast<uint16_t>(v & 0xFFFF));
+    Put16(b, static_cast<uint16_t>(v >> 16));
+}
+
+// A mono 16-bit 22050 Hz sine of the given length as a complete WAV file.
+std::vector<char> ToneWav(int ms, double hz = 440.0)
+{
+    const int rate = 22050;
+    const int n = rate * ms / 1000;
+    std::vector<char> b;
+    b.insert(b.end(), {'R', 'I', 'F', 'F'});
+    Put32(b, 36 + n * 2);
+    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    Put32(b, 16);
+    Put16(b, 1);
+    Put16(b, 1);
+    Put32(b, rate);
+    Put32(b, rate * 2);
+    Put16(b, 2);
+    Put16(b, 16);
+    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    Put32(b, n * 2);
+    for (int i = 0; i < n; ++i)
+        Put16(b, static_cast<uint16_t>(static_cast<int16_t>(12000 * std::sin(2 * M_PI * hz * i / rate))));
+    return b;
+}
+
+void Sleep(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::string TempPath(const std::string& name)
+{
+    return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))).string();
+}
+
+// The mixer device on the dummy driver; every channel is halted between cases.
+class Sound : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ss = new ST_SS();
+        ASSERT_TRUE(ss->Ready);
+        // NOTE: the mixer stamps a pause with the SDL clock, and a stamp of 0 ms reads as
+        // "not paused"; let the clock leave 0 first.
+        Sleep(5);
+    }
+    void TearDown() override
+    {
+        platform::ChannelHalt(-1);
+        delete ss;
+    }
+    ST_A* Make(int ms)
+    {
+        std::vector<char> wav = ToneWav(ms);
+        ST_A* s = ss->GetSound(wav.data(), static_cast<unsigned>(wav.size()));
+        EXPECT_NE(s->Chunk, nullptr);
+        return s;
+    }
+    ST_SS* ss = nullptr;
+};
+
+TEST_F(Sound, DeviceDefaultsAndNewSoundState)
+{
+    EXPECT_EQ(ss->Frequency, 22050);
+    EXPECT_EQ(ss->Format, 0x8010);
+    EXPECT_EQ(ss->Channels, 2);
+    EXPECT_EQ(ss->ChunkSize, 2048);
+    ST_A* s = Make(100);
+    EXPECT_EQ(ss->Last, s);
+    EXPECT_FALSE(s->Multistream);
+    EXPECT_EQ(s->Loops, 0);
+    EXPECT_EQ(s->Channel, -1);
+    s->setRepeat(true);
+    EXPECT_EQ(s->Loops, -1);
+    s->setRepeat(false);
+    EXPECT_EQ(s->Loops, 0);
+    delete s;
+}
+
+TEST_F(Sound, VolumeIsCutToMixerSteps)
+{
+    ST_A* s = Make(50);
+    struct Case { float v; int mixer; };
+    const Case cases[] = {{0.5f, 64}, {1.0f, 128}, {0.999f, 127}, {0.0f, 0}, {0.25f, 32}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(s->setVolume(c.v), 0);
+        EXPECT_EQ(platform::ChunkVolume(s->Chunk, -1), c.mixer) << c.v;
+    }
+    delete s;
+}
+
+TEST_F(Sound, LoadsFromFileAndFailsSoftly)
+{
+    std::string path = TempPath("tone.wav");
+    std::vector<char> wav = ToneWav(80);
+    std::ofstream(path, std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
+    ST_A* fromFile = ss->GetSound(path.c_str());
+    EXPECT_NE(fromFile->Chunk, nullptr);
+    std::filesystem::remove(path);
+
+    // A missing file and undecodable bytes give sounds without a chunk, not null.
+    ST_A* missing = ss->GetSound((path + ".none").c_str());
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->Chunk, nullptr);
+    char junk[] = "this is not a sound at all, just some bytes";
+    ST_A* bad = ss->GetSound(junk, sizeof junk);
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->Chunk, nullptr);
+    EXPECT_EQ(ss->Last, bad);
+    delete fromFile;
+    delete missing;
+    delete bad;
+}
+
+TEST_F(Sound, ChunklessAndNullSoundsDoNothing)
+{
+    ST_A* music = Make(200);
+    music->setRepeat(true);
+    music->Render(0);
+    ASSERT_EQ(platform::ChannelsPlaying(), 1);
+
+    char junk[] = "RIFF....WAVEjunk";
+    ST_A* bad = ss->GetSound(junk, sizeof junk);
+    ASSERT_EQ(bad->Chunk, nullptr);
+    EXPECT_EQ(bad->Render(0), 0);
+    EXPECT_EQ(bad->Pause(), 0);
+    EXPECT_FALSE(platform::ChannelPaused(music->Channel));
+    EXPECT_EQ(bad->Stop(), 0);
+    EXPECT_EQ(bad->Resume(), 0);
+    EXPECT_EQ(bad->setVolume(0.5f), 0);
+    EXPECT_EQ(bad->setRepeat(true), 0);
+    EXPECT_EQ(bad->setMultistriam(true), 0);
+    EXPECT_EQ(bad->Channel, -1);
+    EXPECT_EQ(platform::ChannelsPlaying(), 1);
+
+    ST_A* none = nullptr;
+    EXPECT_EQ(QOR::PlaySound(none), 0);
+    EXPECT_EQ(QOR::PauseSound(none), 0);
+    EXPECT_EQ(QOR::ResumeSound(none), 0);
+    EXPECT_EQ(QOR::StopSound(none), 0);
+    EXPECT_EQ(QOR::SetSoundRepeat(none, true), 0);
+    EXPECT_EQ(QOR::SetSoundMultistream(none, true), 0);
+    EXPECT_EQ(QOR::SetSoundVolume(none, 1.0f), 0);
+    EXPECT_EQ(platform::ChannelsPlaying(), 1);
+
+    // The helpers act on a real sound.
+    QOR::PauseSound(music);
+    EXPECT_TRUE(platform::ChannelPaused(music->Channel));
+    QOR::StopSound(music);
+    EXPECT_EQ(platform::ChannelsPlaying(), 0);
+    delete bad;
+    delete music;
+}
+
+TEST_F(Sound, RepeatingSoundPlaysUntilStopped)
+{
+    ST_A* once = Make(40);
+    ST_A* loop = Make(40);
+    loop->setRepeat(true);
+    once->Render(0);
+    loop->Render(0);
+    EXPECT_NE(once->Channel, loop->Channel);
+    Sleep(400);
+    EXPECT_FALSE(platform::ChannelHolds(once->Channel, once->Chunk));
+    EXPECT_TRUE(platform::ChannelHolds(loop->Channel, loop->Chunk));
+    loop->Stop();
+    EXPECT_EQ(platform::ChannelsPlaying(), 0);
+    delete once;
+    delete loop;
+}
+
+TEST_F(Sound, MultistreamPlaysTwiceAndStopHaltsEveryChannel)
+{
+    ST_A* other = Make(500);
+    other->Render(0);
+    ST_A* click = Make(500);
+    click->setMultistriam(true);
+    click->Render(0);
+    click->Render(0);
+    EXPECT_EQ(platform::ChannelsPlaying(), 3);
+    EXPECT_EQ(click->Channel, -1);
+    click->Stop();
+    EXPECT_EQ(platform::ChannelsPlaying(), 0);
+    delete other;
+    delete click;
+}
+
+TEST_F(Sound, NeverPlayedSoundPausesAndResumesEveryChannel)
+{
+    ST_A* playing = Make(500);
+    playing->Render(0);
+    ST_A* idle = Make(500);
+    idle->Pause();
+    EXPECT_TRUE(platform::ChannelPaused(playing->Channel));
+    idle->Resume();
+    EXPECT_FALSE(platform::ChannelPaused(playing->Channel));
+    delete playing;
+    delete idle;
+}
+
+TEST_F(Sound, RememberedChannelIsUsedOnlyWhileItPlaysTheSound)
+{
+    ST_A* a = Make(500);
+    ST_A* b = Make(500);
+    a->Render(0);
+    int ch = a->Channel;
+    ASSERT_GE(ch, 0);
+    platform::ChannelHalt(ch);
+    // b takes the freed channel; a's stale channel must leave it alone.
+    b->Render(0);
+    ASSERT_EQ(b->Channel, ch);
+    a->Pause();
+    EXPECT_FALSE(platform::ChannelPaused(ch));
+    a->Stop();
+    EXPECT_TRUE(platform::ChannelHolds(ch, b->Chunk));
+    a->Resume();
+    EXPECT_TRUE(platform::ChannelHolds(ch, b->Chunk));
+
+    // Pause and resume reach a paused channel of the same sound.
+    b->Pause();
+    EXPECT_TRUE(platform::ChannelPaused(ch));
+    b->Resume();
+    EXPECT_FALSE(platform::ChannelPaused(ch));
+    delete a;
+    delete b;
+}
+
+TEST_F(Sound, PlayWithoutFreeChannelRemembersNone)
+{
+    ST_A* filler = Make(500);
+    filler->setMultistriam(true);
+    filler->setRepeat(true);
+    int busy = 0;
+    while (busy < 64) {
+        filler->Render(0);
+        if (platform::ChannelsPlaying() == busy) break;
+        busy = platform::ChannelsPlaying();
+    }
+    ST_A* late = Make(500);
+    late->Render(0);
+    EXPECT_EQ(late->Channel, ST_A::NoChannel);
+    late->Pause();
+    late->Stop();
+    EXPECT_EQ(platform::ChannelsPlaying(), busy);
+    for (int ch = 0; ch < busy; ++ch) EXPECT_FALSE(platform::ChannelPaused(ch));
+    delete filler;
+    delete late;
+}
+
+TEST(SoundDevice, NoDeviceGivesNoSounds)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ST_SS ss;
+    EXPECT_FALSE(ss.Ready);
+    std::vector<char> wav = ToneWav(50);
+    EXPECT_EQ(ss.GetSound(wav.data(), static_cast<unsigned>(wav.size())), nullptr);
+    EXPECT_EQ(ss.GetSound("anything.ogg"), nullptr);
+    EXPECT_EQ(ss.Last, nullptr);
+}
+
+TEST(SoundDevice, SoundWithoutAudioSubsystemEndsTheProgram)
+{
+    ASSERT_FALSE(platform::AudioStarted());
+    std::vector<char> wav = ToneWav(50);
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            ST_A s(wav.data(), static_cast<unsigned>(wav.size()));
+        },
+        ::testing::ExitedWithCode(200), "\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\(\\(\\(");
+}
+
+// Reads the disk driver's output from a byte offset and reports the largest sample magnitude.
+int PeakFrom(const std::string& path, std::streamoff from, std::streamoff* size)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    *size = static_cast<std::streamoff>(all.size());
+    int peak = 0;
+    for (size_t i = static_cast<size_t>(from) & ~size_t(1); i + 1 < all.size(); i += 2) {
+        int16_t v = static_cast<int16_t>((static_cast<uint8_t>(all[i + 1]) << 8) | static_cast<uint8_t>(all[i]));
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    }
+    return peak;
+}
+
+TEST(SoundDisk, PlayIsHeardAndStopIsSilent)
+{
+    std::string out = TempPath("audio.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    {
+        ST_SS ss;
+        ASSERT_TRUE(ss.Ready);
+        std::vector<char> wav = ToneWav(100);
+        ST_A* s = ss.GetSound(wav.data(), static_cast<unsigned>(wav.size()));
+        s->setRepeat(true);
+        std::streamoff size = 0;
+        Sleep(300);
+        EXPECT_EQ(PeakFrom(out, 0, &size), 0) << "silence before any play";
+        s->Render(0);
+        Sleep(600);
+        EXPECT_GT(PeakFrom(out, size, &size), 6000);
+        s->Stop();
+        // Skip what was mixed or buffered before the halt: 2048 stereo 16-bit frames per
+        // buffer, plus the file's own write buffer.
+        std::streamoff halted = size + 3 * 8192;
+        Sleep(900);
+        std::streamoff end = 0;
+        EXPECT_EQ(PeakFrom(out, halted, &end), 0);
+        EXPECT_GT(end, halted + 8192);
+        delete s;
+    }
+    std::filesystem::remove(out);
+}
+
+} // namespace
