@@ -1,0 +1,49 @@
+// Window messages of the platform layer: SDL events turned into the message numbers and
+// wParam/lParam meanings the engine's window procedure expects (virtual-key codes, client
+// mouse position packed into lParam, activation 0/1), plus event injection for tests.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+enum MessageId : uint32_t {
+    MSG_NONE = 0,
+    MSG_DESTROY = 0x0002,
+    MSG_ACTIVATE = 0x0006,      // wParam 0 inactive, 1 active
+    MSG_SETFOCUS = 0x0007,
+    MSG_KILLFOCUS = 0x0008,
+    MSG_CLOSE = 0x0010,
+    MSG_KEYDOWN = 0x0100,       // wParam virtual-key code, lParam scan code << 16
+    MSG_KEYUP = 0x0101,
+    MSG_MOUSEMOVE = 0x0200,     // lParam low 16 bits x, high 16 bits y (client pixels)
+    MSG_LBUTTONDOWN = 0x0201,
+    MSG_LBUTTONUP = 0x0202,
+    MSG_RBUTTONDOWN = 0x0204,
+    MSG_RBUTTONUP = 0x0205,
+    MSG_MBUTTONDOWN = 0x0207,
+    MSG_MBUTTONUP = 0x0208,
+};
+
+struct Message {
+    void* window;
+    uint32_t message;
+    uintptr_t wParam;
+    intptr_t lParam;
+};
+
+// Takes the next message off the queue without waiting; false when none is waiting.
+bool PollMessage(Message* out);
+
+// Virtual-key code of an SDL scancode (0 when the key has none), and back.
+int ScancodeToVk(int scancode);
+int VkToScancode(int vk);
+
+// Test hooks: each pushes a real SDL event, so it goes through the same translation.
+void InjectKey(int vk, bool down, bool repeat = false);
+void InjectMouseMove(int x, int y);
+void InjectMouseButton(int button, bool down, int x, int y);   // 1 left, 2 middle, 3 right
+void InjectFocus(bool gained);
+void InjectQuit();
+
+} // namespace platform

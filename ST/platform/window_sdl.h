@@ -1,0 +1,34 @@
+// The game window and the display on SDL2: creation, placement, full screen on the desktop,
+// cursor visibility, minimising and the display's modes. Handles are opaque pointers.
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+struct DisplayMode {
+    int w, h;
+    int refresh;   // Hz; 0 when the display does not say
+};
+
+// Starts SDL video once; false when no display can be opened.
+bool VideoInit();
+
+// Primary display size; false (and 0 x 0) without a display.
+bool DesktopSize(int* w, int* h);
+std::vector<DisplayMode> DisplayModes();
+char const* VideoDriverName();
+
+// An OpenGL-capable window with a w x h client area, hidden until shown.
+void* WindowCreate(char const* title, int w, int h, bool visible);
+void WindowDestroy(void* window);
+void WindowSetWindowed(void* window, int w, int h, bool centred);
+void WindowSetFullScreen(void* window);
+void WindowShow(void* window);
+void WindowMinimize(void* window);
+void WindowRaise(void* window);
+void WindowClientSize(void* window, int* w, int* h);
+// Shows (true) or hides the system cursor.
+void CursorShow(bool show);
+
+} // namespace platform
