@@ -73,15 +73,14 @@ int iFile::ZipReadFile(char const* password)
         zip_fclose(f);
         return -1;
     }
-    // Asking for one byte more than the entry holds reads it to its end, where libzip checks
-    // the CRC: a wrong password that slips past the one-byte header check ends up here.
-    zip_int64_t got = zip_fread(f, ZipData, size + 1);
+    // Read until libzip reports the end: only there does it compare the CRC, so a wrong
+    // password that slipped past the one-byte header check, or a damaged entry, fails here.
+    // One byte more than the entry should hold is room enough to notice an overlong entry.
+    uint64_t got = 0;
+    zip_int64_t n = 0;
+    while (got <= size && (n = zip_fread(f, ZipData + got, size + 1 - got)) > 0) got += (uint64_t)n;
     zip_fclose(f);
-    if (got < 0) {
-        ZipClearData();
-        return -1;
-    }
-    if ((uint64_t)got != size) {
+    if (n < 0 || got != size) {
         std::printf("ReadError\n");
         std::fflush(stdout);
         ZipClearData();
