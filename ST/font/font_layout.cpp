@@ -1,0 +1,80 @@
+// Reading the .fnt layout and the anchor offsets of a draw; no renderer involved.
+#include "ST/font/font_local.h"
+
+#include <pugixml.hpp>
+
+namespace QOR {
+
+namespace {
+pugi::xml_node FirstElement(pugi::xml_node parent)
+{
+    for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element) return n;
+    return {};
+}
+
+FNT_GLYPH ReadGlyph(pugi::xml_node n)
+{
+    // A missing attribute reads 0.
+    return FNT_GLYPH{n.attribute("id").as_int(),     n.attribute("x").as_int(),
+                     n.attribute("y").as_int(),      n.attribute("width").as_int(),
+                     n.attribute("height").as_int(), n.attribute("xoffset").as_int(),
+                     n.attribute("yoffset").as_int()};
+}
+} // namespace
+
+FNT_LAYOUT ReadFntLayout(char const* path)
+{
+    FNT_LAYOUT out;
+    pugi::xml_document doc;
+    out.Parsed = path && doc.load_file(path);
+    pugi::xml_node root = doc.document_element();
+
+    // The size sits on the first child of the root whatever its name; in these files <info>.
+    out.Size = FirstElement(root).attribute("size").as_int();
+    out.PageFile = FirstElement(root.child("pages")).attribute("file").value();
+    pugi::xml_node chars = root.child("chars");
+    out.CountAttr = chars.attribute("count").as_int();
+
+    pugi::xml_node first = FirstElement(chars);
+    if (first) {
+        out.Glyphs.push_back(ReadGlyph(first));
+        for (pugi::xml_node n = first.next_sibling("char"); n; n = n.next_sibling("char"))
+            out.Glyphs.push_back(ReadGlyph(n));
+    }
+    return out;
+}
+
+void AlignOffset(int align, int len, int lineHeight, float sx, float sy, int* dx, int* dy)
+{
+    // NOTE: the right anchors subtract the unscaled length while the centre halves the scaled
+    // one, and the right-top anchor lifts the text by trunc(sy); screens are laid out on that.
+    int ox = 0, oy = 0;
+    switch (align) {
+    case 0:
+        ox = static_cast<int>((len / 2) * sx);
+        oy = static_cast<int>(lineHeight * 0.5f * sy);
+        break;
+    case 2:
+        ox = len;
+        oy = static_cast<int>(sy);
+        break;
+    case 4:
+        ox = len;
+        oy = static_cast<int>(lineHeight * sy);
+        break;
+    case 7:
+        oy = static_cast<int>(lineHeight * 0.5f * sy);
+        break;
+    case 8:
+        ox = len;
+        oy = static_cast<int>(lineHeight * 0.5f * sy);
+        break;
+    default:
+        break;
+    }
+    *dx = ox;
+    *dy = oy;
+}
+
+} // namespace QOR
