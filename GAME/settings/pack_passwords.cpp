@@ -1,0 +1,98 @@
+// Reader and writer of the pack-password key file. Console lines name globals and line
+// numbers only, never a value.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "GAME/settings/pack_passwords.h"
+#include "GAME/settings/settings_globals.h"
+#include "GAME/settings/settings_local.h"
+
+namespace GAME {
+
+const std::vector<PackPasswordSlot>& PackPasswordSlots()
+{
+    static const std::vector<PackPasswordSlot> slots = {
+        {"C_PAS_LOADING", &C_PAS_LOADING}, {"C_PAS_MENY", &C_PAS_MENY},       {"C_PAS_BOOK", &C_PAS_BOOK},
+        {"C_PAS_LEVEL", &C_PAS_LEVEL},     {"C_PAS_POCKET", &C_PAS_POCKET},   {"C_PAS_GUI", &C_PAS_GUI},
+        {"C_PAS_TROFEI", &C_PAS_TROFEI},   {"C_PAS_EFFECTS", &C_PAS_EFFECTS}, {"C_PAS_FONTS", &C_PAS_FONTS},
+        {"C_PAS_IMAGE", &C_PAS_IMAGE},     {"C_PAS_MUSIC", &C_PAS_MUSIC},     {"C_PAS_EDITION", &C_PAS_EDITION},
+    };
+    return slots;
+}
+
+namespace {
+
+const PackPasswordSlot* FindSlot(const std::string& name)
+{
+    for (const PackPasswordSlot& slot : PackPasswordSlots())
+        if (name == slot.global) return &slot;
+    return nullptr;
+}
+
+} // namespace
+
+bool LoadPackPasswords(const char* path)
+{
+    const std::vector<PackPasswordSlot>& slots = PackPasswordSlots();
+    std::vector<bool> found(slots.size(), false);
+    for (const PackPasswordSlot& slot : slots) *slot.target = CopySettingText("");
+
+    std::ifstream in(path ? path : "", std::ios::binary);
+    if (!in) {
+        std::printf("%s not found: the packs cannot be opened\n", path ? path : "(null)");
+        std::fflush(stdout);
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const size_t eq = line.find('=');
+        const PackPasswordSlot* slot = eq == std::string::npos ? nullptr : FindSlot(line.substr(0, eq));
+        if (!slot) {
+            // WARNING: the line may hold a password; only its number is shown.
+            std::printf("%s: line %d is not a known NAME=value pair\n", path, number);
+            continue;
+        }
+        *slot->target = CopySettingText(line.c_str() + eq + 1);
+        found[slot - slots.data()] = true;
+    }
+    bool all = true;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (found[i]) continue;
+        std::printf("%s: no value for %s\n", path, slots[i].global);
+        all = false;
+    }
+    std::fflush(stdout);
+    return all;
+}
+
+bool WritePackPasswords(const char* path, const std::vector<PackPassword>& values)
+{
+    if (!path) return false;
+    std::string text;
+    for (const PackPassword& p : values) {
+        if (!p.global || !p.value || !FindSlot(p.global)) return false;
+        if (std::strpbrk(p.value, "\r\n")) return false;
+        text += p.global;
+        text += '=';
+        text += p.value;
+        text += '\n';
+    }
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+    return ok;
+}
+
+} // namespace GAME

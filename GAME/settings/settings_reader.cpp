@@ -1,0 +1,129 @@
+// LoadConfig: writes each missing settings file with its defaults and reads resource.xml,
+// config.xml and strings.xml into the settings globals, one pugixml document reused.
+// resource.xml is read partly by position (its first root child, and group leaves by their
+// place); config.xml and strings.xml by element name only.
+#include <cstdio>
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "GAME/settings/settings.h"
+#include "GAME/settings/settings_globals.h"
+#include "GAME/settings/settings_local.h"
+#include "ST/file/file.h"
+
+namespace GAME {
+
+void (*WindowNameHook)(const char* name) = nullptr;
+
+namespace {
+
+void Store(const SettingRow& row, const pugi::xml_node& element)
+{
+    if (!row.target) return;
+    const char* value = element.attribute(row.attribute).value();
+    switch (row.kind) {
+    case SettingKind::Text:
+        *static_cast<char**>(row.target) = CopySettingText(value);
+        break;
+    case SettingKind::Int:
+        *static_cast<int*>(row.target) = ParseSettingInt(value);
+        break;
+    case SettingKind::Float:
+        *static_cast<float*>(row.target) = ParseSettingFloat(value);
+        break;
+    }
+}
+
+void ReadResource(const pugi::xml_document& doc)
+{
+    const pugi::xml_node root = doc.first_child();
+    const std::vector<SettingRow>& rows = ResourceRows();
+    const SettingRow* last = nullptr;
+    pugi::xml_node leaf;
+    int leafIndex = 0;
+    for (const SettingRow& row : rows) {
+        if (!row.group) {
+            // The progress file name is whatever the first root child holds; the other
+            // single elements are found by name.
+            Store(row, &row == &rows.front() ? root.first_child() : root.child(row.element));
+            last = &row;
+            continue;
+        }
+        // Leaves of a group are taken by position: the n-th child node, whatever its name.
+        const bool sameGroup = last && last->group && std::strcmp(last->group, row.group) == 0;
+        if (!sameGroup) {
+            leaf = root.child(row.group).first_child();
+            leafIndex = 0;
+        } else if (std::strcmp(last->element, row.element) != 0) {
+            leaf = leaf.next_sibling();
+            ++leafIndex;
+        }
+        Store(row, leaf);
+        if (std::strcmp(row.group, "main_screen") == 0 && leafIndex == 10) {
+            const char* value = leaf.attribute("var").value();
+            std::printf("%s  %zu\n", value, std::strlen(value));
+        }
+        last = &row;
+    }
+}
+
+void ReportFormat(const char* file, const SettingRow& row)
+{
+    std::printf("%s: the text of %s takes other values than the default text; the default text is used\n", file,
+                row.element);
+}
+
+void ReadByName(const pugi::xml_document& doc, const char* file, const std::vector<SettingRow>& rows)
+{
+    const pugi::xml_node root = doc.first_child();
+    for (const SettingRow& row : rows) {
+        if (!row.target) continue;
+        const pugi::xml_node parent = row.group ? root.child(row.group) : root;
+        const pugi::xml_node element = parent.child(row.element);
+        if ((row.flags & kSettingOptional) && !element) continue;
+        Store(row, element);
+        // NOTE: a format text is only used with the arguments of its default; any other set
+        // of conversions would make printf read values it was never given. An absent key is
+        // the empty text, which reads none.
+        if ((row.flags & kSettingFormat) && element) {
+            char** text = static_cast<char**>(row.target);
+            if (!SameFormatConversions(*text, row.text)) {
+                ReportFormat(file, row);
+                *text = CopySettingText(row.text);
+            }
+        }
+    }
+}
+
+void LoadInto(pugi::xml_document& doc, const char* path, void (*saveDefault)())
+{
+    if (!QOR::ifile.CheckFileExist(path)) saveDefault();
+    doc.load_file(path, pugi::parse_default, pugi::encoding_auto);
+}
+
+} // namespace
+} // namespace GAME
+
+void LoadConfig()
+{
+    chTEXT_COPYRIGHT1 = nullptr;
+    chTEXT_COPYRIGHT2 = nullptr;
+    std::printf("RESOURCE LOADING...\n");
+    pugi::xml_document doc;
+    GAME::LoadInto(doc, GAME::kResourceFile, SaveDefaultResource);
+    GAME::ReadResource(doc);
+
+    std::printf("load config...\n");
+    GAME::LoadInto(doc, GAME::kConfigFile, SaveDefaultConfig);
+    GAME::ReadByName(doc, GAME::kConfigFile, GAME::ConfigRows());
+
+    std::printf("load strings...\n");
+    GAME::LoadInto(doc, GAME::kStringsFile, SaveDefaultStrings);
+    const pugi::xml_node wndName = doc.first_child().child("wnd_name");
+    if (wndName && GAME::WindowNameHook) GAME::WindowNameHook(wndName.attribute("value").value());
+    chTEXT_COPYRIGHT2 = nullptr;
+    GAME::ReadByName(doc, GAME::kStringsFile, GAME::StringRows());
+
+    std::printf("RESOURCE LOADING   OK\n");
+}
