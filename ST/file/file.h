@@ -1,7 +1,7 @@
 // The engine's file service: whole-entry reads from password-protected zip packs (with the
 // current pack that every loader consults), small file and folder helpers for profiles,
 // saves and settings, and a dormant text log. One global object, QOR::ifile.
-// Depends on libzip (inside file.cpp only) and the platform message box.
+// Depends on libzip (inside zip.cpp only) and the platform message box.
 // NOTE: one Pack, one ZipData and one current pack: packs are read by one thread at a time.
 #pragma once
 
