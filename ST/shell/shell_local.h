@@ -61,3 +61,20 @@ inline bool PaceFrame(float& acc, float& sinceFrame, float dt, int rate, float& 
 }
 
 } // namespace QOR::shell
+
+namespace QOR {
+class ST_A;
+class ST_SS;
+}
+
+namespace QOR::shell {
+
+// One console line on standard output, flushed so that it interleaves with the other
+// threads' lines in order.
+void Say(const char* text);
+
+// A new sound from the current pack of QOR::ifile, or from the file when no pack is current;
+// null (after a console line) when the pack fails. The caller owns the sound.
+ST_A* LoadSound(ST_SS& device, const char* name);
+
+} // namespace QOR::shell

@@ -1,0 +1,117 @@
+// The main loop: loading frames while the loader runs, then update (timer, callback, input
+// ageing) and render (at most RenderRate drawn frames a second) each turn; focus pauses;
+// at the end the loader is waited for and the exit files are opened.
+// Depends on the renderer, the window pump, the file service and the platform wait.
+#include <mutex>
+#include <string>
+
+#include "ST/base/globals.h"
+#include "ST/file/file.h"
+#include "ST/platform/event_wait.h"
+#include "ST/shell/shell.h"
+#include "ST/shell/shell_local.h"
+
+namespace QOR {
+
+namespace {
+
+// How long a paused loop sleeps when no event arrives.
+constexpr int kPausedWaitMs = 50;
+
+} // namespace
+
+int ST_GAME::Run()
+{
+    shell::Say("RUN!");
+    Running = 1;
+    while (Running) Step();
+    // The loader may still be building objects that live in globals: let it finish first.
+    JoinLoader();
+    OpenExitFiles();
+    return -100500;
+}
+
+void ST_GAME::Step()
+{
+    if (!Paused) {
+        if (LoadingState > 0) {
+            Loading(1);
+        } else {
+            Update();
+            Render();
+        }
+    } else {
+        // Nothing is drawn or updated while paused: sleep until the window has news.
+        platform::WaitForMessage(kPausedWaitMs);
+    }
+    while (App.PeekMessage(&Msg)) App.DispatchMessage(&Msg);
+}
+
+int ST_GAME::Update()
+{
+    Timer.Update();
+    if (Upd) Upd();
+    Input.Update(0);
+    return 0;
+}
+
+int ST_GAME::Render()
+{
+    float frameDt = 0;
+    if (!shell::PaceFrame(RenderAcc, fr, GetDt(), RenderRate, frameDt)) return 0;
+    // Inside the render callbacks the step is the time since the last drawn frame.
+    Timer.Delta = frameDt;
+
+    int begin = Gfx.BeginFrame();
+    if (begin == 2)
+        PuzzleReset();
+    else if (begin == -1)
+        return 0;
+
+    if (Rnd) Rnd();
+    Gfx.EndFrame();
+    Gfx.BeginPostFrame();
+    if (PostRnd) PostRnd();
+    Gfx.EndPostFrame();
+    return 0;
+}
+
+int ST_GAME::Loading(int)
+{
+    std::lock_guard<std::recursive_mutex> lock(cs);
+    if (LoadingScreen) {
+        LoadingScreen->Update(0, 0);
+        Gfx.BeginFrame();
+        Gfx.EndFrame();
+        if (Gfx.BeginPostFrame() == 0) {
+            LoadingScreen->Render(0);
+            Gfx.EndPostFrame();
+        }
+    }
+    return 0;
+}
+
+void ST_GAME::SetState(int state)
+{
+    if (state == JENUM::GAMESTATE_INACTIVE) {
+        if (Prefs.PauseOnFocusLoss) Paused = 1;
+        if (KillFocusFunc) KillFocusFunc();
+    } else if (state == JENUM::GAMESTATE_ACTIVE) {
+        Paused = 0;
+        if (SetFocusFunc) SetFocusFunc();
+    }
+}
+
+void ST_GAME::OpenExitFiles()
+{
+    std::string dir = ifile.GetCurrentDir();
+    for (const std::string& name : ExitOpenFiles) {
+        if (name.empty()) continue;
+        // NOTE: the names come from a data file; only files inside the working folder open.
+        if (!shell::IsWorkFolderFile(name)) continue;
+        std::string path = dir + "/" + name;
+        ifile.fOpenURL(path.c_str());
+    }
+}
+
+} // namespace QOR

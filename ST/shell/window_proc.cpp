@@ -1,0 +1,72 @@
+// The window procedure: focus changes pause and resume the shell, closing ends the loop,
+// keys and buttons become input counters and the mouse is mapped from window pixels to the
+// logical screen. Depends on the shell, its input and the renderer's letterbox fields.
+#include "ST/shell/shell.h"
+
+namespace QOR {
+
+namespace {
+
+// Window client pixel to logical pixel: undo the letterbox offset, then the scale.
+void MapMouse(const QORGFX& g, int px, int py, int* x, int* y)
+{
+    double dx = px - g.AdaptOffX;
+    double dy = py - g.AdaptOffY;
+    // Without a logical screen the position passes through.
+    if (g.ScaledW > 0) dx = dx - dx / g.ScaledW * (g.ScaledW - g.AdaptW);
+    if (g.ScaledH > 0) dy = dy - dy / g.ScaledH * (g.ScaledH - g.AdaptH);
+    *x = static_cast<int>(dx);
+    *y = static_cast<int>(dy);
+}
+
+} // namespace
+
+intptr_t JWndProc(JHWND hwnd, uint32_t msg, uintptr_t wParam, intptr_t lParam)
+{
+    static ST_GAME* game = GetGame();
+    ST_INPUT& in = game->Input;
+
+    switch (msg) {
+    case JMSG_ACTIVATE:
+        if (wParam == 0) {
+            game->SetState(JENUM::GAMESTATE_INACTIVE);
+            game->App.fMinimize();
+        } else if (wParam == 1 || wParam == 2) {
+            game->SetState(JENUM::GAMESTATE_ACTIVE);
+        }
+        break;
+    case JMSG_SETFOCUS:
+        game->SetState(JENUM::GAMESTATE_ACTIVE);
+        break;
+    case JMSG_KILLFOCUS:
+        game->SetState(JENUM::GAMESTATE_INACTIVE);
+        break;
+    case JMSG_CLOSE:
+    case JMSG_DESTROY:
+        game->Exit();
+        break;
+    case JMSG_KEYDOWN:
+        in.TranslateKey(static_cast<int>(wParam));
+        in.EventKeyDown(static_cast<int>(wParam));
+        break;
+    case JMSG_KEYUP:
+        in.EventKeyUp(static_cast<int>(wParam));
+        break;
+    case JMSG_MOUSEMOVE: {
+        int x = 0, y = 0;
+        MapMouse(game->Gfx, JLoWord(lParam), JHiWord(lParam), &x, &y);
+        in.EventMouseMove(x, y);
+        break;
+    }
+    case JMSG_LBUTTONDOWN: in.EventMouseLkm(true); break;
+    case JMSG_LBUTTONUP: in.EventMouseLkm(false); break;
+    case JMSG_RBUTTONDOWN: in.EventMouseRkm(true); break;
+    case JMSG_RBUTTONUP: in.EventMouseRkm(false); break;
+    case JMSG_MBUTTONDOWN: in.EventMouseMkm(true); break;
+    case JMSG_MBUTTONUP: in.EventMouseMkm(false); break;
+    default: break;
+    }
+    return JDefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+} // namespace QOR
