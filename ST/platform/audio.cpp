@@ -69,6 +69,18 @@ void ChunkFree(AudioChunk* chunk)
     if (chunk) Mix_FreeChunk(Mix(chunk));
 }
 
+const void* ChunkSamples(const AudioChunk* chunk, size_t* bytes)
+{
+    const Mix_Chunk* c = reinterpret_cast<const Mix_Chunk*>(chunk);
+    *bytes = c ? c->alen : 0;
+    return c ? c->abuf : nullptr;
+}
+
+bool MixerFormat(int* frequency, uint16_t* format, int* channels)
+{
+    return Mix_QuerySpec(frequency, format, channels) != 0;
+}
+
 int ChunkVolume(AudioChunk* chunk, int volume)
 {
     if (!chunk) return 0;

@@ -21,6 +21,10 @@ void AudioShutdown();
 AudioChunk* ChunkLoadFile(const char* path);
 AudioChunk* ChunkLoadMemory(const void* data, size_t size);
 void ChunkFree(AudioChunk* chunk);   // also halts channels still playing it
+// The decoded samples in the mixer's output format (see MixerFormat).
+const void* ChunkSamples(const AudioChunk* chunk, size_t* bytes);
+// The open device's sample rate, SDL sample format code and channel count; false when closed.
+bool MixerFormat(int* frequency, uint16_t* format, int* channels);
 // Sets the chunk's volume (0..128); a negative volume only reads it. Returns the previous volume.
 int ChunkVolume(AudioChunk* chunk, int volume);
 
