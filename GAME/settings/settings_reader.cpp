@@ -126,4 +126,5 @@ void LoadConfig()
     GAME::ReadByName(doc, GAME::kStringsFile, GAME::StringRows());
 
     std::printf("RESOURCE LOADING   OK\n");
+    std::fflush(stdout);
 }
