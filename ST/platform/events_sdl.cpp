@@ -1,0 +1,185 @@
+// SDL events as window messages: keys become virtual-key codes (by the key's position, as on
+// a US keyboard), mouse positions are packed into lParam, focus changes become activation
+// messages. Alt keys are the system's and give no messages.
+#include "ST/platform/events_sdl.h"
+
+#include <SDL.h>
+
+#include <deque>
+
+namespace platform {
+
+namespace {
+
+struct KeyMap {
+    SDL_Scancode sc;
+    int vk;
+};
+
+// Letters and digits are contiguous in both numberings and handled apart.
+constexpr KeyMap kKeys[] = {
+    {SDL_SCANCODE_BACKSPACE, 8}, {SDL_SCANCODE_TAB, 9}, {SDL_SCANCODE_RETURN, 13},
+    {SDL_SCANCODE_KP_ENTER, 13}, {SDL_SCANCODE_LSHIFT, 16}, {SDL_SCANCODE_RSHIFT, 16},
+    {SDL_SCANCODE_LCTRL, 17}, {SDL_SCANCODE_RCTRL, 17}, {SDL_SCANCODE_PAUSE, 19},
+    {SDL_SCANCODE_CAPSLOCK, 20}, {SDL_SCANCODE_ESCAPE, 27}, {SDL_SCANCODE_SPACE, 32},
+    {SDL_SCANCODE_PAGEUP, 33}, {SDL_SCANCODE_PAGEDOWN, 34}, {SDL_SCANCODE_END, 35},
+    {SDL_SCANCODE_HOME, 36}, {SDL_SCANCODE_LEFT, 37}, {SDL_SCANCODE_UP, 38},
+    {SDL_SCANCODE_RIGHT, 39}, {SDL_SCANCODE_DOWN, 40}, {SDL_SCANCODE_PRINTSCREEN, 44},
+    {SDL_SCANCODE_INSERT, 45}, {SDL_SCANCODE_DELETE, 46}, {SDL_SCANCODE_LGUI, 91},
+    {SDL_SCANCODE_RGUI, 92}, {SDL_SCANCODE_APPLICATION, 93},
+    {SDL_SCANCODE_KP_0, 96}, {SDL_SCANCODE_KP_1, 97}, {SDL_SCANCODE_KP_2, 98},
+    {SDL_SCANCODE_KP_3, 99}, {SDL_SCANCODE_KP_4, 100}, {SDL_SCANCODE_KP_5, 101},
+    {SDL_SCANCODE_KP_6, 102}, {SDL_SCANCODE_KP_7, 103}, {SDL_SCANCODE_KP_8, 104},
+    {SDL_SCANCODE_KP_9, 105}, {SDL_SCANCODE_KP_MULTIPLY, 106}, {SDL_SCANCODE_KP_PLUS, 107},
+    {SDL_SCANCODE_KP_MINUS, 109}, {SDL_SCANCODE_KP_PERIOD, 110}, {SDL_SCANCODE_KP_DIVIDE, 111},
+    {SDL_SCANCODE_F1, 112}, {SDL_SCANCODE_F2, 113}, {SDL_SCANCODE_F3, 114},
+    {SDL_SCANCODE_F4, 115}, {SDL_SCANCODE_F5, 116}, {SDL_SCANCODE_F6, 117},
+    {SDL_SCANCODE_F7, 118}, {SDL_SCANCODE_F8, 119}, {SDL_SCANCODE_F9, 120},
+    {SDL_SCANCODE_F10, 121}, {SDL_SCANCODE_F11, 122}, {SDL_SCANCODE_F12, 123},
+    {SDL_SCANCODE_NUMLOCKCLEAR, 144}, {SDL_SCANCODE_SCROLLLOCK, 145},
+    {SDL_SCANCODE_SEMICOLON, 186}, {SDL_SCANCODE_EQUALS, 187}, {SDL_SCANCODE_COMMA, 188},
+    {SDL_SCANCODE_MINUS, 189}, {SDL_SCANCODE_PERIOD, 190}, {SDL_SCANCODE_SLASH, 191},
+    {SDL_SCANCODE_GRAVE, 192}, {SDL_SCANCODE_LEFTBRACKET, 219}, {SDL_SCANCODE_BACKSLASH, 220},
+    {SDL_SCANCODE_RIGHTBRACKET, 221}, {SDL_SCANCODE_APOSTROPHE, 222},
+    {SDL_SCANCODE_NONUSBACKSLASH, 226},
+};
+
+std::deque<Message> pending;
+
+intptr_t PackPos(int x, int y)
+{
+    return static_cast<intptr_t>((static_cast<uint32_t>(x) & 0xFFFF) | ((static_cast<uint32_t>(y) & 0xFFFF) << 16));
+}
+
+void Queue(void* window, uint32_t msg, uintptr_t w, intptr_t l)
+{
+    pending.push_back(Message{window, msg, w, l});
+}
+
+void Translate(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_QUIT:
+        Queue(nullptr, MSG_DESTROY, 0, 0);
+        break;
+    case SDL_WINDOWEVENT: {
+        void* win = SDL_GetWindowFromID(e.window.windowID);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            Queue(win, MSG_ACTIVATE, 1, 0);
+            Queue(win, MSG_SETFOCUS, 0, 0);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            Queue(win, MSG_ACTIVATE, 0, 0);
+            Queue(win, MSG_KILLFOCUS, 0, 0);
+        } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            Queue(win, MSG_CLOSE, 0, 0);
+        }
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        int vk = ScancodeToVk(e.key.keysym.scancode);
+        if (vk == 0) break;
+        Queue(SDL_GetWindowFromID(e.key.windowID), e.type == SDL_KEYDOWN ? MSG_KEYDOWN : MSG_KEYUP,
+              static_cast<uintptr_t>(vk), static_cast<intptr_t>(e.key.keysym.scancode & 0xFF) << 16);
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        Queue(SDL_GetWindowFromID(e.motion.windowID), MSG_MOUSEMOVE, 0, PackPos(e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        uint32_t msg = 0;
+        if (e.button.button == SDL_BUTTON_LEFT) msg = down ? MSG_LBUTTONDOWN : MSG_LBUTTONUP;
+        if (e.button.button == SDL_BUTTON_RIGHT) msg = down ? MSG_RBUTTONDOWN : MSG_RBUTTONUP;
+        if (e.button.button == SDL_BUTTON_MIDDLE) msg = down ? MSG_MBUTTONDOWN : MSG_MBUTTONUP;
+        if (msg) Queue(SDL_GetWindowFromID(e.button.windowID), msg, 0, PackPos(e.button.x, e.button.y));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+int ScancodeToVk(int sc)
+{
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
+    if (sc == SDL_SCANCODE_0) return '0';
+    for (const KeyMap& k : kKeys) {
+        if (k.sc == sc) return k.vk;
+    }
+    return 0;
+}
+
+int VkToScancode(int vk)
+{
+    if (vk >= 'A' && vk <= 'Z') return SDL_SCANCODE_A + (vk - 'A');
+    if (vk >= '1' && vk <= '9') return SDL_SCANCODE_1 + (vk - '1');
+    if (vk == '0') return SDL_SCANCODE_0;
+    for (const KeyMap& k : kKeys) {
+        if (k.vk == vk) return k.sc;
+    }
+    return SDL_SCANCODE_UNKNOWN;
+}
+
+bool PollMessage(Message* out)
+{
+    SDL_Event e;
+    while (pending.empty() && SDL_WasInit(SDL_INIT_VIDEO) && SDL_PollEvent(&e)) Translate(e);
+    if (pending.empty()) return false;
+    *out = pending.front();
+    pending.pop_front();
+    return true;
+}
+
+void InjectKey(int vk, bool down, bool repeat)
+{
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(VkToScancode(vk));
+    e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+    SDL_PushEvent(&e);
+}
+
+void InjectMouseMove(int x, int y)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
+void InjectMouseButton(int button, bool down, int x, int y)
+{
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = static_cast<Uint8>(button);
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void InjectFocus(bool gained)
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+}
+
+void InjectQuit()
+{
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+} // namespace platform

@@ -1,0 +1,409 @@
+// OpenGL device of the renderer: one context, one small shader for every blend mode, one
+// streaming vertex buffer, sampler objects for the global filter state, and the scene
+// framebuffer. Depends on SDL2 (context, swap) and libepoxy (GL functions).
+#include "ST/platform/gl_device.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace platform::gl {
+
+namespace {
+
+struct ContextTry {
+    int major, minor;
+    bool core;
+    char const* glsl;
+};
+
+constexpr ContextTry kTries[] = {
+    {3, 3, true, "#version 330 core\n"},
+    {3, 2, true, "#version 150\n"},
+    {3, 1, false, "#version 140\n"},
+    {3, 0, false, "#version 130\n"},
+};
+
+char const* const kVertexShader = R"(
+uniform mat4 uMvp;
+uniform vec2 uHalfPixel;
+uniform float uFlip;
+uniform float uPointSize;
+in vec3 aPos;
+in vec4 aColor;
+in vec2 aUv;
+out vec4 vColor;
+out vec2 vUv;
+void main()
+{
+    vec4 c = uMvp * vec4(aPos, 1.0);
+    // Pixel centres on integer coordinates, y down, Direct3D depth range.
+    c.xy += uHalfPixel * c.w;
+    c.y *= uFlip;
+    c.z = 2.0 * c.z - c.w;
+    gl_Position = c;
+    gl_PointSize = uPointSize;
+    vColor = aColor.zyxw;
+    vUv = aUv;
+}
+)";
+
+char const* const kFragmentShader = R"(
+uniform sampler2D uTex;
+uniform int uAddColor;
+uniform int uPoint;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 oColor;
+void main()
+{
+    vec4 t = texture(uTex, uPoint != 0 ? gl_PointCoord : vUv);
+    if (uAddColor != 0)
+        oColor = vec4(min(t.rgb + vColor.rgb, vec3(1.0)), t.a * vColor.a);
+    else
+        oColor = t * vColor;
+}
+)";
+
+struct State {
+    SDL_GLContext context = nullptr;
+    int tryIndex = 0;
+    GLuint program = 0, vao = 0, vbo = 0, white = 0;
+    GLuint samplers[3] = {0, 0, 0};
+    bool haveSamplers = false;
+    int maxAniso = 1;
+    GLint uMvp = -1, uHalfPixel = -1, uFlip = -1, uPointSize = -1, uAddColor = -1, uPoint = -1;
+    size_t vboBytes = 0;
+    // Bound target.
+    GLuint framebuffer = 0;
+    int targetW = 1, targetH = 1, drawableH = 1;
+    std::string renderer;
+};
+
+State g;
+
+GLuint Compile(GLenum kind, char const* version, char const* body)
+{
+    GLuint s = glCreateShader(kind);
+    char const* parts[] = {version, body};
+    glShaderSource(s, 2, parts, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        std::fprintf(stderr, "shader: %s\n", log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+bool BuildProgram(char const* version)
+{
+    GLuint vs = Compile(GL_VERTEX_SHADER, version, kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, version, kFragmentShader);
+    if (!vs || !fs) return false;
+    g.program = glCreateProgram();
+    glAttachShader(g.program, vs);
+    glAttachShader(g.program, fs);
+    glBindAttribLocation(g.program, 0, "aPos");
+    glBindAttribLocation(g.program, 1, "aColor");
+    glBindAttribLocation(g.program, 2, "aUv");
+    glBindFragDataLocation(g.program, 0, "oColor");
+    glLinkProgram(g.program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(g.program, GL_LINK_STATUS, &ok);
+    if (!ok) return false;
+    glUseProgram(g.program);
+    g.uMvp = glGetUniformLocation(g.program, "uMvp");
+    g.uHalfPixel = glGetUniformLocation(g.program, "uHalfPixel");
+    g.uFlip = glGetUniformLocation(g.program, "uFlip");
+    g.uPointSize = glGetUniformLocation(g.program, "uPointSize");
+    g.uAddColor = glGetUniformLocation(g.program, "uAddColor");
+    g.uPoint = glGetUniformLocation(g.program, "uPoint");
+    glUniform1i(glGetUniformLocation(g.program, "uTex"), 0);
+    return true;
+}
+
+void SetupSamplers()
+{
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+        GLfloat m = 1;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &m);
+        g.maxAniso = m < 1 ? 1 : static_cast<int>(m);
+    }
+    g.haveSamplers = epoxy_gl_version() >= 33 || epoxy_has_gl_extension("GL_ARB_sampler_objects");
+    if (!g.haveSamplers) return;
+    glGenSamplers(3, g.samplers);
+    for (int i = 0; i < 3; ++i) {
+        GLuint s = g.samplers[i];
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        GLint f = i == FILTER_POINT ? GL_NEAREST : GL_LINEAR;
+        glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, f);
+        glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, f);
+        if (i == FILTER_ANISOTROPIC && g.maxAniso > 1)
+            glSamplerParameterf(s, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(g.maxAniso));
+    }
+}
+
+// Without sampler objects the filter is written into the texture itself.
+void ApplyTextureFilter(int filter)
+{
+    GLint f = filter == FILTER_POINT ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+}
+
+void ApplyBlend(int mode)
+{
+    switch (mode) {
+    case 1: case 4:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case 2: case 3: case 5:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    default:
+        glDisable(GL_BLEND);
+        break;
+    }
+    glUniform1i(g.uAddColor, mode == 3 ? 1 : 0);
+}
+
+} // namespace
+
+int CreateContext(void* window)
+{
+    SDL_Window* w = static_cast<SDL_Window*>(window);
+    for (int i = 0; i < 4 && !g.context; ++i) {
+        const ContextTry& t = kTries[i];
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, t.major);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, t.minor);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, t.core ? SDL_GL_CONTEXT_PROFILE_CORE : 0);
+        SDL_GLContext c = SDL_GL_CreateContext(w);
+        if (!c) continue;
+        SDL_GL_MakeCurrent(w, c);
+        g.context = c;
+        if (!BuildProgram(t.glsl)) {
+            SDL_GL_DeleteContext(c);
+            g.context = nullptr;
+            continue;
+        }
+        g.tryIndex = i + 1;
+    }
+    if (!g.context) return 0;
+    char const* r = reinterpret_cast<char const*>(glGetString(GL_RENDERER));
+    g.renderer = r ? r : "";
+    glGenVertexArrays(1, &g.vao);
+    glBindVertexArray(g.vao);
+    glGenBuffers(1, &g.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    if (g.tryIndex > 2) glEnable(0x8861);   // GL_POINT_SPRITE: needed before core profiles
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    SetupSamplers();
+    uint32_t white[64];
+    for (uint32_t& p : white) p = 0xFFFFFFFFu;
+    g.white = CreateTexture(8, 8, white);
+    return g.tryIndex;
+}
+
+void DestroyContext()
+{
+    if (!g.context) return;
+    glDeleteTextures(1, &g.white);
+    if (g.haveSamplers) glDeleteSamplers(3, g.samplers);
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteProgram(g.program);
+    SDL_GL_DeleteContext(g.context);
+    g = State();
+}
+
+bool HasContext() { return g.context != nullptr; }
+char const* RendererName() { return g.renderer.c_str(); }
+int MaxAnisotropy() { return g.maxAniso; }
+
+void SetSwapInterval(int interval)
+{
+    if (g.context) SDL_GL_SetSwapInterval(interval);
+}
+
+void Present(void* window)
+{
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
+}
+
+uint32_t CreateTexture(int w, int h, const uint32_t* pixels)
+{
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    ApplyTextureFilter(FILTER_POINT);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+    return t;
+}
+
+void UpdateTexture(uint32_t texture, int w, int h, const uint32_t* pixels)
+{
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+}
+
+void DeleteTexture(uint32_t texture)
+{
+    GLuint t = texture;
+    if (t) glDeleteTextures(1, &t);
+}
+
+uint32_t CreateTarget(int w, int h, uint32_t* texture)
+{
+    *texture = CreateTexture(w, h, nullptr);
+    GLuint fb = 0;
+    glGenFramebuffers(1, &fb);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *texture, 0);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
+    if (!ok) {
+        glDeleteFramebuffers(1, &fb);
+        DeleteTexture(*texture);
+        *texture = 0;
+        return 0;
+    }
+    return fb;
+}
+
+void DeleteTarget(uint32_t framebuffer, uint32_t texture)
+{
+    GLuint fb = framebuffer;
+    if (fb == g.framebuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        g.framebuffer = 0;
+    }
+    if (fb) glDeleteFramebuffers(1, &fb);
+    DeleteTexture(texture);
+}
+
+void BindTarget(void* window, uint32_t framebuffer, int w, int h)
+{
+    g.framebuffer = framebuffer;
+    g.targetW = w > 0 ? w : 1;
+    g.targetH = h > 0 ? h : 1;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    int dh = g.targetH;
+    if (framebuffer == 0 && window) {
+        int dw = 0;
+        SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window), &dw, &dh);
+    }
+    g.drawableH = dh;
+    // The back buffer's top-left pixel is the window's top-left, whatever its height.
+    glViewport(0, framebuffer ? 0 : dh - g.targetH, g.targetW, g.targetH);
+    glUniform2f(g.uHalfPixel, 1.0f / g.targetW, -1.0f / g.targetH);
+    // Framebuffers keep row 0 on top so their texture reads top-down; the back buffer does not.
+    glUniform1f(g.uFlip, framebuffer ? -1.0f : 1.0f);
+    glPointParameteri(GL_POINT_SPRITE_COORD_ORIGIN, framebuffer ? GL_LOWER_LEFT : GL_UPPER_LEFT);
+}
+
+void Clear(uint32_t argb)
+{
+    glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
+                 ((argb >> 24) & 0xFF) / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices)
+{
+    if (vertexCount <= 0 || cmdCount <= 0) return;
+    size_t bytes = static_cast<size_t>(vertexCount) * sizeof(Vertex);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    // A fresh store each time lets the driver keep drawing from the old one.
+    if (bytes > g.vboBytes) g.vboBytes = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vboBytes), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
+    glActiveTexture(GL_TEXTURE0);
+
+    int blend = -1, filter = -1, matrix = -1, point = -1;
+    GLuint tex = ~0u;
+    float size = -1;
+    for (int i = 0; i < cmdCount; ++i) {
+        const DrawCmd& c = cmds[i];
+        GLuint t = c.texture ? c.texture : g.white;
+        if (t != tex) {
+            glBindTexture(GL_TEXTURE_2D, t);
+            tex = t;
+            if (!g.haveSamplers) filter = -1;
+        }
+        if (c.filter != filter) {
+            if (g.haveSamplers) glBindSampler(0, g.samplers[c.filter]);
+            else ApplyTextureFilter(c.filter);
+            filter = c.filter;
+        }
+        if (c.blend != blend) {
+            ApplyBlend(c.blend);
+            blend = c.blend;
+        }
+        if (c.matrix != matrix) {
+            glUniformMatrix4fv(g.uMvp, 1, GL_FALSE, matrices + 16 * c.matrix);
+            matrix = c.matrix;
+        }
+        int isPoint = c.prim == PRIM_POINTS ? 1 : 0;
+        if (isPoint != point) {
+            glUniform1i(g.uPoint, isPoint);
+            point = isPoint;
+        }
+        if (isPoint && c.pointSize != size) {
+            glUniform1f(g.uPointSize, c.pointSize);
+            size = c.pointSize;
+        }
+        GLenum mode = c.prim == PRIM_TRIANGLES ? GL_TRIANGLES : c.prim == PRIM_LINES ? GL_LINES : GL_POINTS;
+        glDrawArrays(mode, c.first, c.count);
+    }
+}
+
+bool ReadPixels(int x, int y, int w, int h, uint32_t* out)
+{
+    if (!g.context || w <= 0 || h <= 0) return false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.framebuffer);
+    if (g.framebuffer == 0) glReadBuffer(GL_BACK);
+    int glY = g.framebuffer ? y : g.drawableH - (y + h);
+    glReadPixels(x, glY, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
+    if (g.framebuffer == 0) {
+        // The back buffer is stored bottom-up.
+        std::vector<uint32_t> row(static_cast<size_t>(w));
+        for (int r = 0; r < h / 2; ++r) {
+            uint32_t* a = out + static_cast<size_t>(r) * w;
+            uint32_t* b = out + static_cast<size_t>(h - 1 - r) * w;
+            std::memcpy(row.data(), a, w * 4u);
+            std::memcpy(a, b, w * 4u);
+            std::memcpy(b, row.data(), w * 4u);
+        }
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+} // namespace platform::gl

@@ -1,0 +1,63 @@
+// The device layer of the renderer on OpenGL 3.x (core where possible) through SDL2, with
+// functions loaded by libepoxy. This is every device operation the renderer needs:
+// context, textures, one render target (the scene), clearing, batched drawing of a recorded
+// command list, read-back and presentation. Coordinates follow the renderer's conventions:
+// matrices are row-vector (p * M) with Direct3D clip space, screen y points down, pixel
+// centres lie on integer coordinates and row 0 of every image is its top row; the layer
+// hides GL's bottom-up origin and half-pixel centres.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::gl {
+
+struct Vertex {
+    float x, y, z;
+    uint32_t color;   // 0xAARRGGBB
+    float u, v;
+};
+
+enum Prim { PRIM_TRIANGLES = 0, PRIM_LINES = 1, PRIM_POINTS = 2 };
+enum Filter { FILTER_POINT = 0, FILTER_LINEAR = 1, FILTER_ANISOTROPIC = 2 };
+
+struct DrawCmd {
+    int prim;
+    int first;        // first vertex in the uploaded array
+    int count;        // vertices
+    uint32_t texture; // GL texture name; 0 draws untextured (white)
+    int blend;        // the renderer's blend mode 0..5 (anything else: opaque)
+    int filter;
+    float pointSize;  // pixels, points only
+    int matrix;       // index into the matrix array
+};
+
+// Makes a context on the window, trying 3.3 core, 3.2 core, 3.1 and 3.0 in that order.
+// Returns the try that worked (1..4) or 0 when none did.
+int CreateContext(void* window);
+void DestroyContext();
+bool HasContext();
+char const* RendererName();
+int MaxAnisotropy();
+// Vertical sync; a driver that cannot do it is left as it is.
+void SetSwapInterval(int interval);
+void Present(void* window);
+
+// Textures of w x h 0xAARRGGBB pixels, row 0 on top.
+uint32_t CreateTexture(int w, int h, const uint32_t* pixels);
+void UpdateTexture(uint32_t texture, int w, int h, const uint32_t* pixels);
+void DeleteTexture(uint32_t texture);
+
+// The scene render target: a framebuffer with a colour texture; 0 on failure.
+uint32_t CreateTarget(int w, int h, uint32_t* texture);
+void DeleteTarget(uint32_t framebuffer, uint32_t texture);
+// Draws from now on go to the framebuffer (0 = the window's back buffer) of w x h pixels.
+void BindTarget(void* window, uint32_t framebuffer, int w, int h);
+void Clear(uint32_t argb);
+
+// Uploads the vertices once and runs the commands in order; matrices are 16 floats each.
+void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices);
+
+// w x h pixels at (x, y), top-left origin, of the bound target, as 0xAARRGGBB rows.
+bool ReadPixels(int x, int y, int w, int h, uint32_t* out);
+
+} // namespace platform::gl

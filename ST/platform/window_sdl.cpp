@@ -1,0 +1,115 @@
+// The game window and the display on SDL2.
+#include "ST/platform/window_sdl.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+bool VideoInit()
+{
+    static bool ok = false;
+    if (ok) return true;
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Keep the desktop's compositor running; the game asks for nothing special.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    return ok;
+}
+
+bool DesktopSize(int* w, int* h)
+{
+    *w = *h = 0;
+    SDL_DisplayMode m;
+    if (!VideoInit() || SDL_GetDesktopDisplayMode(0, &m) != 0) return false;
+    *w = m.w;
+    *h = m.h;
+    return true;
+}
+
+std::vector<DisplayMode> DisplayModes()
+{
+    std::vector<DisplayMode> out;
+    if (!VideoInit()) return out;
+    int n = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < n; ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) == 0) out.push_back({m.w, m.h, m.refresh_rate});
+    }
+    return out;
+}
+
+char const* VideoDriverName()
+{
+    char const* d = SDL_GetCurrentVideoDriver();
+    if (!d) d = SDL_GetNumVideoDrivers() > 0 ? SDL_GetVideoDriver(0) : "";
+    return d;
+}
+
+void* WindowCreate(char const* title, int w, int h, bool visible)
+{
+    if (!VideoInit()) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+}
+
+void WindowDestroy(void* window)
+{
+    if (window) SDL_DestroyWindow(static_cast<SDL_Window*>(window));
+}
+
+void WindowSetWindowed(void* window, int w, int h, bool centred)
+{
+    SDL_Window* win = static_cast<SDL_Window*>(window);
+    if (!win) return;
+    SDL_SetWindowFullscreen(win, 0);
+    SDL_SetWindowBordered(win, SDL_TRUE);
+    SDL_SetWindowResizable(win, SDL_FALSE);
+    SDL_SetWindowAlwaysOnTop(win, SDL_FALSE);
+    SDL_SetWindowSize(win, w, h);
+    if (centred) SDL_SetWindowPosition(win, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void WindowSetFullScreen(void* window)
+{
+    SDL_Window* win = static_cast<SDL_Window*>(window);
+    if (win) SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowShow(void* window)
+{
+    if (window) SDL_ShowWindow(static_cast<SDL_Window*>(window));
+}
+
+void WindowMinimize(void* window)
+{
+    if (window) SDL_MinimizeWindow(static_cast<SDL_Window*>(window));
+}
+
+void WindowRaise(void* window)
+{
+    if (window) SDL_RaiseWindow(static_cast<SDL_Window*>(window));
+}
+
+void WindowClientSize(void* window, int* w, int* h)
+{
+    *w = *h = 0;
+    if (window) SDL_GetWindowSize(static_cast<SDL_Window*>(window), w, h);
+}
+
+void WindowBorders(void* window, int* top, int* left, int* bottom, int* right)
+{
+    *top = *left = *bottom = *right = 0;
+    if (window && SDL_GetWindowBordersSize(static_cast<SDL_Window*>(window), top, left, bottom, right) != 0)
+        *top = *left = *bottom = *right = 0;
+}
+
+void CursorShow(bool show)
+{
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+} // namespace platform

@@ -1,0 +1,323 @@
+// Renderer device: creation, the two frame passes, video modes, the perspective view that makes
+// world units back-buffer pixels, and the logical screen letterboxed into the back buffer.
+#include <cmath>
+#include <cstdio>
+
+#include "ST/platform/gl_device.h"
+#include "ST/platform/message_box.h"
+#include "ST/platform/window_sdl.h"
+#include "ST/render/render_local.h"
+#include "ST/render/texture_store.h"
+
+namespace QOR {
+
+namespace gl = platform::gl;
+
+QORGFX::QORGFX()
+    : Device(nullptr), QuadVerts{}, Params{}, LastTexture(0), World(MatIdentity()), View(MatIdentity()),
+      Projection(MatIdentity()), Eye{}, At{}, Up{}, ScreenTex(0), CreateFlags(0), DeviceType(1),
+      DeviceWindow(nullptr), BlendMode(JENUM::BLEND_NONE), FrameState(0), ClearColor(0), LastTexW(0),
+      LastTexH(0), DefaultTexture(0), AdaptW(0), AdaptH(0), AdaptOffX(0), AdaptOffY(0), AdaptScaleX(1),
+      AdaptScaleY(1), ScaledW(0), ScaledH(0), ModeW(0), ModeH(0), ModeFull(false), Quality(0),
+      Anisotropic(false), MaxAnisotropy(1), Local(new QORGFX_LOCAL), Store(new TEXTURE_STORE)
+{
+    std::printf("Grafix init... \n");
+    std::printf("========================================\n");
+    std::printf("About hardware:\n");
+    std::printf("D3D Driver:    %s\n", platform::VideoDriverName());
+    std::printf("Description:   %s\n", "OpenGL 3.3 core");
+    std::printf("========================================\n");
+    // The default texture lives in memory, so loads fall back to it even before Init.
+    uint32_t white = Store->Create(8, 8);
+    TEXTURE* t = Store->Get(white);
+    for (uint32_t& p : t->Pixels) p = 0xFFFFFFFFu;
+    t->Permanent = true;
+    DefaultTexture = white;
+}
+
+QORGFX::~QORGFX()
+{
+    if (Device) {
+        Local->Cmds.clear();
+        for (uint32_t name : Store->ForgetAllGl()) gl::DeleteTexture(name);
+        if (TEXTURE* s = Store->Get(ScreenTex)) gl::DeleteTarget(Local->SceneFramebuffer, s->GlName);
+        gl::DestroyContext();
+    }
+    delete Store;
+    delete Local;
+}
+
+static bool MakeSceneTarget(QORGFX& g, int w, int h)
+{
+    TEXTURE* t = g.Store->Get(g.ScreenTex);
+    if (!t) {
+        g.ScreenTex = g.Store->Adopt(0, 0, {});
+        t = g.Store->Get(g.ScreenTex);
+        t->Target = true;
+        t->Permanent = true;
+    }
+    if (t->GlName) gl::DeleteTarget(g.Local->SceneFramebuffer, t->GlName);
+    t->GlName = 0;
+    g.Local->SceneFramebuffer = gl::CreateTarget(w, h, &t->GlName);
+    t->W = w;
+    t->H = h;
+    t->Dirty = false;
+    return g.Local->SceneFramebuffer != 0;
+}
+
+int QORGFX::Init(JHWND hwnd)
+{
+    DeviceWindow = hwnd;
+    if (!hwnd || Device) return -2;
+    int tried = gl::CreateContext(hwnd);
+    if (tried == 0) return -2;
+    Device = hwnd;
+    DeviceType = tried;
+    int w = 0, h = 0;
+    platform::WindowClientSize(hwnd, &w, &h);
+    Params.BackBufferWidth = w;
+    Params.BackBufferHeight = h;
+    Params.MultiSampleType = 0;
+    Params.PresentationInterval = 1;
+    ModeW = w;
+    ModeH = h;
+    ModeFull = false;
+    if (!MakeSceneTarget(*this, w, h)) {
+        platform::ShowMessageBox("Message", "!!!PipeC!!!");
+        // The passes cannot run without the scene target.
+        gl::DestroyContext();
+        Device = nullptr;
+        return -2;
+    }
+    SetDefaultView();
+    MaxAnisotropy = gl::MaxAnisotropy();
+    std::printf("D3DSAMP_MAXANISOTROPY: %d\n", MaxAnisotropy);
+    gl::SetSwapInterval(Params.PresentationInterval);
+    FrameState = 0;
+    std::printf("Grafix ok\n");
+    return 0;
+}
+
+void QORGFX::SetQuality(int q)
+{
+    // Kept for the next device; the scene pass itself is single-sampled.
+    if (q == 0) Quality = 0;
+    if (q == 1) Quality = 4;
+}
+
+static void Flush(QORGFX& g)
+{
+    QORGFX_LOCAL& l = *g.Local;
+    if (!l.Cmds.empty()) {
+        gl::Draw(l.Verts.data(), static_cast<int>(l.Verts.size()), l.Cmds.data(), static_cast<int>(l.Cmds.size()),
+                 l.Matrices.data());
+        l.DrawCalls += l.Cmds.size();
+    }
+    l.Cmds.clear();
+    l.Verts.clear();
+    l.Matrices.clear();
+    l.MatrixChanged = true;
+    l.Batch += 1;
+    for (uint32_t name : g.Store->TakeDeadGl()) gl::DeleteTexture(name);
+}
+
+void RenderFlush(QORGFX& g) { Flush(g); }
+
+static void BindScene(QORGFX& g)
+{
+    gl::BindTarget(g.DeviceWindow, g.Local->SceneFramebuffer, g.ModeW, g.ModeH);
+    g.Local->OnBackBuffer = false;
+}
+
+static void BindBack(QORGFX& g)
+{
+    gl::BindTarget(g.DeviceWindow, 0, g.ModeW, g.ModeH);
+    g.Local->OnBackBuffer = true;
+}
+
+int QORGFX::BeginFrame()
+{
+    if (FrameState != 0 || !Device) return -1;
+    if (!Local->ResetReported) {
+        // A mode change stands for a device reset: the game lays itself out again.
+        Local->ResetReported = true;
+        return 2;
+    }
+    Flush(*this);
+    BindScene(*this);
+    gl::Clear(ClearColor);
+    FrameState = 1;
+    return 0;
+}
+
+int QORGFX::EndFrame()
+{
+    if (FrameState != 1) return -1;
+    FrameState = 2;
+    Flush(*this);
+    return 0;
+}
+
+int QORGFX::BeginPostFrame()
+{
+    if (FrameState != 2) return -1;
+    Flush(*this);
+    BindBack(*this);
+    gl::Clear(ClearColor);
+    FrameState = 3;
+    float w = static_cast<float>(ModeW), h = static_cast<float>(ModeH);
+    const float corners[4][4] = {{0, 0, 0, 0}, {0, h, 0, 1}, {w, h, 1, 1}, {w, 0, 1, 0}};
+    for (int i = 0; i < 4; ++i) {
+        QuadVerts[i] = {corners[i][0], corners[i][1], 0, 0xFFFFFFFFu, corners[i][2], corners[i][3]};
+    }
+    SetBlendMode(JENUM::BLEND_ALPHA);
+    SetDefaultView();
+    // NOTE: the copy samples point-wise whatever filter is set, so it stays pixel for pixel.
+    int filter = Local->Filter;
+    Local->Filter = gl::FILTER_POINT;
+    RenderQuadVerts(*this, ScreenTex);
+    Local->Filter = filter;
+    SetAdaptScreen(AdaptW, AdaptH);
+    return 0;
+}
+
+int QORGFX::EndPostFrame()
+{
+    if (FrameState != 3) return -1;
+    Flush(*this);
+    gl::Present(DeviceWindow);
+    FrameState = 0;
+    return 0;
+}
+
+void QORGFX::ResetDevice()
+{
+    // A GL context is never lost; the scene target follows the mode.
+    if (!Device) return;
+    Flush(*this);
+    MakeSceneTarget(*this, ModeW, ModeH);
+    SetDefaultView();
+}
+
+void QORGFX::ChangeVideoMode(int w, int h, bool full)
+{
+    if (w == ModeW && h == ModeH && full == ModeFull) return;
+    std::printf("ChangeVideoMode...\n");
+    Flush(*this);
+    for (char const* step : {"1", "2", "3", "4", "5", "6", "7", "9", "10"}) std::printf("ChangeVideoMode...%s\n", step);
+    ModeW = w;
+    ModeH = h;
+    ModeFull = full;
+    Params.BackBufferWidth = w;
+    Params.BackBufferHeight = h;
+    std::printf("ChangeVideoMode...11\n");
+    isys.SetFocusWindow(DeviceWindow);
+    std::printf("ChangeVideoMode...11.5\n");
+    std::printf("ChangeVideoMode...12\n");
+    if (Device) MakeSceneTarget(*this, w, h);
+    for (char const* step : {"12.3", "12.6", "13", "17", "18", "19", "20", "21", "22", "23"})
+        std::printf("ChangeVideoMode...%s\n", step);
+    SetDefaultView();
+    isys.SetFocusWindow(DeviceWindow);
+    Local->ResetReported = false;
+    std::printf("change video mode ok\n");
+}
+
+void QORGFX::SetDefaultView()
+{
+    World = MatRotationYawPitchRoll(static_cast<float>(M_PI), 0, static_cast<float>(M_PI));
+    float W = static_cast<float>(ModeW + 1), H = static_cast<float>(ModeH + 1);
+    float fov = static_cast<float>(M_PI / 4);
+    float d = (H / 2) / std::tan(fov / 2);
+    Eye = {W / 2, -H / 2, -d};
+    At = {W / 2, -H / 2, 0};
+    Up = {0, 1, 0};
+    View = MatLookAtLH(Eye, At, Up);
+    Projection = MatPerspectiveFovLH(fov, W / H, 0.1f, 2 * d);
+    Local->MatrixChanged = true;
+}
+
+void QORGFX::SetWorldScale(float sx, float sy, bool keep)
+{
+    if (!keep) SetDefaultView();
+    World = MatMultiply(World, MatScaling(sx, sy, 1));
+    Local->MatrixChanged = true;
+}
+
+void QORGFX::SetWorldPosition(float x, float y, float z)
+{
+    World = MatMultiply(World, MatTranslation(x, y, z));
+    Local->MatrixChanged = true;
+}
+
+void QORGFX::SetAdaptScreen(int w, int h)
+{
+    AdaptW = w;
+    AdaptH = h;
+    if (w <= 0 || h <= 0) {
+        // No logical screen: the back buffer is the screen.
+        AdaptOffX = AdaptOffY = 0;
+        AdaptScaleX = AdaptScaleY = 1;
+        ScaledW = ScaledH = 0;
+        SetDefaultView();
+        return;
+    }
+    float sx = static_cast<float>(ModeW - w) / w + 1;
+    float sy = static_cast<float>(ModeH - h) / h + 1;
+    if (sx != 1 || sy != 1) sx = sy = std::fmin(sx, sy);
+    AdaptScaleX = sx;
+    AdaptScaleY = sy;
+    ScaledW = static_cast<int>(w * sx);
+    ScaledH = static_cast<int>(h * sy);
+    AdaptOffX = (ModeW - ScaledW) >> 1;
+    AdaptOffY = (ModeH - ScaledH) >> 1;
+    SetDefaultView();
+    if (sx != 1) SetWorldScale(sx, sy, true);
+    if (AdaptOffX != 0 || AdaptOffY != 0)
+        SetWorldPosition(static_cast<float>(AdaptOffX), static_cast<float>(-AdaptOffY), 0);
+}
+
+int QORGFX::GetBackWidth() const { return AdaptW ? AdaptW : ModeW; }
+int QORGFX::GetBackHeight() const { return AdaptH ? AdaptH : ModeH; }
+
+void QORGFX::SetAnisotropic(bool on)
+{
+    if (AdaptW != ModeW && AdaptH != ModeH) on = true;
+    Anisotropic = on;
+    if (!on) Local->Filter = gl::FILTER_POINT;
+    else Local->Filter = MaxAnisotropy > 1 ? gl::FILTER_ANISOTROPIC : gl::FILTER_LINEAR;
+}
+
+void QORGFX::fGetAvailableResolution(std::vector<ZRM::iPOINT>& list)
+{
+    list.clear();
+    for (const platform::DisplayMode& m : platform::DisplayModes()) {
+        // Displays that report no rate count as 60 Hz; 59..61 covers 59.94 and friends.
+        bool sixty = m.refresh == 0 || (m.refresh >= 59 && m.refresh <= 61);
+        if (m.w >= m.h && sixty) list.push_back(ZRM::iPOINT(m.w, m.h));
+    }
+}
+
+void QORGFX::WindowToLogical(int px, int py, int* x, int* y) const
+{
+    float dx = static_cast<float>(px - AdaptOffX), dy = static_cast<float>(py - AdaptOffY);
+    *x = ScaledW ? static_cast<int>(dx - dx / ScaledW * (ScaledW - AdaptW)) : px;
+    *y = ScaledH ? static_cast<int>(dy - dy / ScaledH * (ScaledH - AdaptH)) : py;
+}
+
+uint64_t QORGFX::DrawCalls() const { return Local->DrawCalls; }
+
+bool QORGFX::ReadPixels(bool scene, int x, int y, int w, int h, uint32_t* out)
+{
+    if (!Device) return false;
+    Flush(*this);
+    if (scene) BindScene(*this);
+    else BindBack(*this);
+    bool ok = gl::ReadPixels(x, y, w, h, out);
+    // Drawing goes on where it was going.
+    if (FrameState == 3) BindBack(*this);
+    else BindScene(*this);
+    return ok;
+}
+
+} // namespace QOR

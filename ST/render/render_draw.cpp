@@ -1,0 +1,162 @@
+// Drawing: quads, lines, boxes and point sprites recorded into the pending command list, where
+// consecutive draws with the same texture, blend mode, filter and transform share one draw
+// call; the blend-mode cache.
+#include <cmath>
+#include <cstring>
+
+#include "ST/render/render_local.h"
+#include "ST/render/texture_store.h"
+
+namespace QOR {
+
+namespace gl = platform::gl;
+
+static_assert(sizeof(QORGFX::JCUSTOMVERTEX) == sizeof(gl::Vertex), "vertex layouts differ");
+static_assert(sizeof(QORGFX::JCUSTOMVERTEX) == 24, "quad vertices are 24 bytes");
+
+// The GL copy of a texture, made or refreshed now if its pixels changed.
+static uint32_t GlTexture(QORGFX& g, uint32_t tex)
+{
+    TEXTURE* t = tex ? g.Store->Get(tex) : nullptr;
+    if (!t) return 0;
+    QORGFX_LOCAL& l = *g.Local;
+    if (!t->Target && (t->Dirty || !t->GlName)) {
+        // Draws already recorded in this batch must still see the old pixels.
+        if (t->UsedInBatch == l.Batch) RenderFlush(g);
+        if (!t->GlName) t->GlName = gl::CreateTexture(t->W, t->H, t->Pixels.data());
+        else gl::UpdateTexture(t->GlName, t->W, t->H, t->Pixels.data());
+        t->Dirty = false;
+    }
+    t->UsedInBatch = l.Batch;
+    return t->GlName;
+}
+
+void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint32_t tex, float pointSize,
+                bool separate)
+{
+    if (!g.Device || (g.FrameState != 1 && g.FrameState != 3) || n <= 0) return;
+    QORGFX_LOCAL& l = *g.Local;
+    uint32_t name = GlTexture(g, tex);
+    if (l.MatrixChanged || l.Matrices.empty()) {
+        JMATRIX wvp = MatMultiply(MatMultiply(g.World, g.View), g.Projection);
+        l.Matrices.insert(l.Matrices.end(), &wvp.m[0][0], &wvp.m[0][0] + 16);
+        l.MatrixChanged = false;
+    }
+    int matrix = static_cast<int>(l.Matrices.size() / 16) - 1;
+    int first = static_cast<int>(l.Verts.size());
+    gl::DrawCmd* last = l.Cmds.empty() ? nullptr : &l.Cmds.back();
+    if (!separate && last && last->prim == prim && last->texture == name && last->blend == g.BlendMode &&
+        last->filter == l.Filter && last->matrix == matrix && last->pointSize == pointSize &&
+        last->first + last->count == first) {
+        last->count += n;
+    } else {
+        l.Cmds.push_back(gl::DrawCmd{prim, first, n, name, g.BlendMode, l.Filter, pointSize, matrix});
+    }
+    l.Verts.resize(l.Verts.size() + n);
+    std::memcpy(static_cast<void*>(&l.Verts[first]), v, sizeof(gl::Vertex) * n);
+}
+
+void RenderQuadVerts(QORGFX& g, uint32_t tex)
+{
+    const QORGFX::JCUSTOMVERTEX* q = g.QuadVerts;
+    QORGFX::JCUSTOMVERTEX tri[6] = {q[0], q[2], q[1], q[0], q[3], q[2]};
+    RenderEmit(g, gl::PRIM_TRIANGLES, tri, 6, tex, 0, false);
+}
+
+float QORGFX::ConvertLayer(int layer)
+{
+    if (layer < 0) layer = 0;
+    if (layer > 100) layer = 100;
+    return static_cast<float>(layer) / 100.0f;
+}
+
+uint32_t QORGFX::FlToDw(float f)
+{
+    uint32_t d;
+    std::memcpy(&d, &f, sizeof d);
+    return d;
+}
+
+int QORGFX::SetBlendMode(int mode)
+{
+    if (mode == BlendMode) return 1;
+    if (mode < JENUM::BLEND_OPAQUE || mode > JENUM::BLEND_POINT_ADD) return 0;
+    BlendMode = mode;
+    return 0;
+}
+
+void QORGFX::RenderQOR4(QOR4* q, float x, float y, float sx, float sy, float angle, int hotX, int hotY)
+{
+    float z = ConvertLayer(q->Layer);
+    if (sy == 0) sy = sx;
+    float w = q->V[3].x - q->V[0].x;
+    float h = q->V[1].y - q->V[0].y;
+    float left = -hotX * sx, top = -hotY * sy;
+    float right = (w - hotX) * sx, bottom = (h - hotY) * sy;
+    const float cx[4] = {left, left, right, right};
+    const float cy[4] = {top, bottom, bottom, top};
+    float c = 1, s = 0;
+    if (angle != 0) {
+        c = std::cos(angle);
+        s = std::sin(angle);
+    }
+    for (int i = 0; i < 4; ++i) {
+        JCUSTOMVERTEX& v = QuadVerts[i];
+        if (angle == 0) {
+            v.x = x + cx[i];
+            v.y = y + cy[i];
+        } else {
+            v.x = x + cx[i] * c - cy[i] * s;
+            v.y = y + cx[i] * s + cy[i] * c;
+        }
+        v.z = z;
+        v.color = q->Color;
+        v.u = q->V[i].u;
+        v.v = q->V[i].v;
+    }
+    SetBlendMode(q->Blend);
+    RenderQuadVerts(*this, q->Texture);
+}
+
+void QORGFX::RenderLine(float x1, float y1, float x2, float y2, uint32_t colour)
+{
+    QuadVerts[0] = {x1, y1, 1, colour, 0, 0};
+    QuadVerts[1] = {x2, y2, 1, colour, 0, 0};
+    RenderEmit(*this, gl::PRIM_LINES, QuadVerts, 2, 0, 0, false);
+}
+
+void QORGFX::RenderBox(float x1, float y1, float x2, float y2, uint32_t lineColour, uint32_t fillColour)
+{
+    QuadVerts[0] = {x1, y1, 1, fillColour, 0, 0};
+    QuadVerts[1] = {x1, y2, 1, fillColour, 0, 0};
+    QuadVerts[2] = {x2, y2, 1, fillColour, 0, 0};
+    QuadVerts[3] = {x2, y1, 1, fillColour, 0, 0};
+    RenderQuadVerts(*this, 0);
+    RenderLine(x1, y1, x1, y2, lineColour);
+    RenderLine(x1, y1, x2, y1, lineColour);
+    RenderLine(x1, y2, x2, y2, lineColour);
+    RenderLine(x2, y2, x2, y1, lineColour);
+}
+
+int QORGFX::RenderJPARTIC(QORPARTICSYS* sys)
+{
+    if (!sys || !sys->Head) return 0;
+    float size = sys->PointSize * static_cast<float>(sys->TexHeight);
+    SetBlendMode(sys->Blend);
+    // Points go out in batches of at most 500, one draw call each.
+    constexpr int kBatch = 500;
+    JCUSTOMVERTEX batch[kBatch];
+    int n = 0;
+    for (QORPARTICLE* p = sys->Head; p; p = p->Next) {
+        if (!p->Alive) continue;
+        batch[n++] = {p->Pos[0], p->Pos[1], p->Pos[2], p->Color, 0, 0};
+        if (n == kBatch) {
+            RenderEmit(*this, gl::PRIM_POINTS, batch, n, sys->Texture, size, true);
+            n = 0;
+        }
+    }
+    if (n > 0) RenderEmit(*this, gl::PRIM_POINTS, batch, n, sys->Texture, size, true);
+    return 1;
+}
+
+} // namespace QOR

@@ -1,0 +1,43 @@
+// Internals of the renderer shared by its source files: matrix helpers and the pending
+// command list that batches consecutive draws with the same texture and state.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ST/platform/gl_device.h"
+#include "ST/render/render.h"
+
+namespace QOR {
+
+JMATRIX MatIdentity();
+JMATRIX MatMultiply(const JMATRIX& a, const JMATRIX& b);
+JMATRIX MatRotationYawPitchRoll(float yaw, float pitch, float roll);
+JMATRIX MatLookAtLH(const JVECTOR3& eye, const JVECTOR3& at, const JVECTOR3& up);
+JMATRIX MatPerspectiveFovLH(float fovy, float aspect, float zn, float zf);
+JMATRIX MatScaling(float sx, float sy, float sz);
+JMATRIX MatTranslation(float x, float y, float z);
+
+struct QORGFX_LOCAL {
+    std::vector<platform::gl::Vertex> Verts;
+    std::vector<platform::gl::DrawCmd> Cmds;
+    std::vector<float> Matrices;     // 16 floats per transform in use by pending commands
+    bool MatrixChanged = true;       // World/View/Projection changed since the last push
+    uint64_t Batch = 1;              // serial of the pending command list
+    uint64_t DrawCalls = 0;
+    int Filter = platform::gl::FILTER_POINT;
+    uint32_t SceneFramebuffer = 0;
+    bool ResetReported = true;       // BeginFrame has told about the last mode change
+    bool OnBackBuffer = false;
+};
+
+// Sends the pending commands to the device and deletes GL copies of freed textures.
+void RenderFlush(QORGFX& g);
+// Records n vertices of a primitive with texture tex under the current blend mode, filter
+// and transform; separate keeps it out of the previous command.
+void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint32_t tex, float pointSize,
+                bool separate);
+// Records QuadVerts as two triangles (0, 2, 1 and 0, 3, 2).
+void RenderQuadVerts(QORGFX& g, uint32_t tex);
+
+} // namespace QOR

@@ -1,0 +1,118 @@
+// Texture operations of the renderer: loading pictures from files and from zip packs (through
+// the file service), blank textures, locking, freeing and sizes. None of them needs a device;
+// all may be called from the loader thread.
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "ST/file/file.h"
+#include "ST/platform/image_sdl.h"
+#include "ST/render/render_local.h"
+#include "ST/render/texture_store.h"
+
+namespace QOR {
+
+uint32_t QORGFX::TextureLoad(char const* path)
+{
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    if (!platform::DecodeImageFile(path, &w, &h, &px)) {
+        std::printf("\n\nTextue not load %s\n", path ? path : "");
+        return DefaultTexture;
+    }
+    uint32_t t = Store->Adopt(w, h, std::move(px));
+    LastTexture = t;
+    LastTexW = w;
+    LastTexH = h;
+    return t;
+}
+
+uint32_t QORGFX::TextureLoadZip(char* pack, char* name, char const* password)
+{
+    char const* entry = name ? name : "";
+    if (ifile.ZipOpen(pack) != 1) {
+        std::printf("Zip open failed zip %s ! name %s\n", pack ? pack : "", entry);
+        std::printf("Zip textue not load 1 %s\n", entry);
+        return DefaultTexture;
+    }
+    if (ifile.ZipFindFile(entry) != 1) {
+        std::printf("\n\n\nZip find fail %s %s\n", pack ? pack : "", entry);
+        ifile.ZipCloze();
+        std::printf("Zip textue not load 3 %s\n", entry);
+        return DefaultTexture;
+    }
+    if (ifile.ZipReadFile(password) != 1) {
+        ifile.ZipClearData();
+        ifile.ZipCloze();
+        std::printf("Zip textue not load 3 %s\n", entry);
+        return DefaultTexture;
+    }
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    bool ok = platform::DecodeImage(ifile.ZipData, static_cast<size_t>(ifile.ZipFileInfo.uncompressed_size), &w, &h,
+                                    &px, entry);
+    ifile.ZipClearData();
+    ifile.ZipCloze();
+    if (!ok) {
+        std::printf("Zip textue not load 2 %s\n", entry);
+        return DefaultTexture;
+    }
+    LastTexW = w;
+    LastTexH = h;
+    uint32_t t = Store->Adopt(w, h, std::move(px));
+    LastTexture = t;
+    return t;
+}
+
+uint32_t QORGFX::TextureCreate(int w, int h)
+{
+    uint32_t t = Store->Create(w, h);
+    if (!t) return 0;
+    LastTexture = t;
+    LastTexW = w;
+    LastTexH = h;
+    return t;
+}
+
+uint32_t* QORGFX::TextureLock(uint32_t tex)
+{
+    TEXTURE* t = Store->Get(tex);
+    if (!t || t->Target) return nullptr;
+    LastTexW = t->W;
+    LastTexH = t->H;
+    t->Dirty = true;
+    return t->Pixels.data();
+}
+
+int QORGFX::TextureUnlock(uint32_t tex)
+{
+    TEXTURE* t = Store->Get(tex);
+    if (!t || t->Target) return -1;
+    t->Dirty = true;
+    return 0;
+}
+
+int QORGFX::TextureFree(uint32_t tex)
+{
+    return Store->Free(tex);
+}
+
+int QORGFX::GetTextureW(uint32_t tex)
+{
+    TEXTURE* t = Store->Get(tex);
+    return t ? t->W : -1;
+}
+
+int QORGFX::GetTextureH(uint32_t tex)
+{
+    TEXTURE* t = Store->Get(tex);
+    return t ? t->H : -1;
+}
+
+ZRM::iPOINT QORGFX::GetTextureWH(uint32_t tex)
+{
+    TEXTURE* t = Store->Get(tex);
+    return t ? ZRM::iPOINT(t->W, t->H) : ZRM::iPOINT(-1, -1);
+}
+
+} // namespace QOR
