@@ -52,32 +52,31 @@ int StepNearLoopPoint(const Decoded& d, int channel, size_t span)
     return most;
 }
 
-class Soundgen : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
+// Every sound written once per test program, into a folder removed at exit.
+struct Written {
+    std::string dir;
+    bool ok = false;
+    std::vector<std::string> report;
+    Written()
     {
-        dir = new std::string((std::filesystem::temp_directory_path() / ("soundgen-" + std::to_string(getpid()))).string());
-        written = soundgen::WriteAll(*dir, &report);
+        dir = (std::filesystem::temp_directory_path() / ("soundgen-" + std::to_string(getpid()))).string();
+        ok = soundgen::WriteAll(dir, &report);
     }
-    static void TearDownTestSuite()
-    {
-        std::filesystem::remove_all(*dir);
-        delete dir;
-    }
-    static std::string* dir;
-    static bool written;
-    static std::vector<std::string> report;
+    ~Written() { std::filesystem::remove_all(dir); }
 };
 
-std::string* Soundgen::dir = nullptr;
-bool Soundgen::written = false;
-std::vector<std::string> Soundgen::report;
-
-TEST_F(Soundgen, WritesEverySoundThatTheMixerDecodes)
+const Written& Files()
 {
-    ASSERT_TRUE(written);
+    static Written written;
+    return written;
+}
+
+TEST(Soundgen, WritesEverySoundThatTheMixerDecodes)
+{
+    const Written& w = Files();
+    ASSERT_TRUE(w.ok);
     ASSERT_EQ(soundgen::Sounds().size(), 27u);
-    ASSERT_EQ(report.size(), 27u);
+    ASSERT_EQ(w.report.size(), 27u);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     QOR::ST_SS device;
     ASSERT_TRUE(device.Ready);
@@ -86,9 +85,9 @@ TEST_F(Soundgen, WritesEverySoundThatTheMixerDecodes)
     for (size_t i = 0; i < soundgen::Sounds().size(); ++i) {
         const soundgen::SoundInfo& info = soundgen::Sounds()[i];
         SCOPED_TRACE(info.file);
-        std::printf("%s\n", report[i].c_str());
+        std::printf("%s\n", w.report[i].c_str());
         files.insert(info.file);
-        std::string path = *dir + "/" + info.file;
+        std::string path = w.dir + "/" + info.file;
         QOR::ST_A* sound = device.GetSound(path.c_str());
         ASSERT_NE(sound, nullptr);
         ASSERT_NE(sound->Chunk, nullptr);
@@ -124,15 +123,16 @@ TEST_F(Soundgen, WritesEverySoundThatTheMixerDecodes)
     EXPECT_EQ(music, 2);
 }
 
-TEST_F(Soundgen, SameNameGivesTheSameBytesAsTheWrittenFile)
+TEST(Soundgen, SameNameGivesTheSameBytesAsTheWrittenFile)
 {
-    ASSERT_TRUE(written);
+    const Written& w = Files();
+    ASSERT_TRUE(w.ok);
     for (const char* name : {"chSND_BUTTON", "eConHi", "chSND_LEVEL_WIN"}) {
         SCOPED_TRACE(name);
         std::vector<uint8_t> made = soundgen::Make(name);
         ASSERT_FALSE(made.empty());
         EXPECT_EQ(made, soundgen::Make(name));
-        std::ifstream in(*dir + "/" + soundgen::Find(name)->file, std::ios::binary);
+        std::ifstream in(w.dir + "/" + soundgen::Find(name)->file, std::ios::binary);
         std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(made, file);
     }
@@ -140,7 +140,7 @@ TEST_F(Soundgen, SameNameGivesTheSameBytesAsTheWrittenFile)
     EXPECT_EQ(soundgen::Find("eNothing"), nullptr);
 }
 
-TEST_F(Soundgen, NamesMatchTheSettingsDefaults)
+TEST(Soundgen, NamesMatchTheSettingsDefaults)
 {
     // Every default file name is the settings element name plus ".ogg".
     struct Case { const char* global; const char* object; const char* file; };
