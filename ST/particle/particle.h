@@ -18,7 +18,7 @@ namespace JENUM {
 enum IMGTYPE { IMGTYPE_DEFAULT = 0 };
 } // namespace JENUM
 
-enum JPENUM {
+enum JPENUM : int {
     JP_PRESET_OTHER = 0,
     JP_PRESET_1 = 1,
     JP_PRESET_2 = 2,
