@@ -1,12 +1,15 @@
-// The sound catalogue and the parallel writer.
+// The sound catalogue and the parallel writer. File names are the defaults of the game's
+// settings (resource.xml rows), so the two cannot drift apart.
 #include "tools/soundgen/soundgen.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "GAME/settings/settings_tables.h"
 #include "tools/soundgen/effects.h"
 #include "tools/soundgen/vorbis_encode.h"
 
@@ -16,55 +19,72 @@ namespace {
 
 using Maker = Pcm (*)();
 
+// What the generator knows of each sound; the file name comes from the settings defaults.
 struct Entry {
-    SoundInfo info;
+    const char* global;
+    const char* object;
+    double minSeconds;
+    double maxSeconds;
+    bool music;
     Maker make;
 };
 
 const std::vector<Entry>& Entries()
 {
     static const std::vector<Entry> entries = {
-        {{"chSND_BUTTON_DISABLED", "eButtonDisabled", "button_disabled.ogg", 0.1, 0.3, false}, ButtonDisabled},
-        {{"chSND_BUTTON_OVER", "eButtonOver", "button_over.ogg", 0.03, 0.1, false}, ButtonOver},
-        {{"chSND_BUTTON_PLAY", "eButtonPlay", "button_play_press.ogg", 0.3, 0.8, false}, ButtonPlay},
-        {{"chSND_BUTTON", "eButton", "button_press.ogg", 0.05, 0.2, false}, ButtonPress},
-        {{"chSND_CLOSE_POCKET", "eClosePocket", "close_pocket.ogg", 0.2, 0.6, false}, ClosePocket},
-        {{"chSND_EL_ARRIVE", "eElArrive", "element_arrive.ogg", 0.1, 0.4, false}, ElementArrive},
-        {{"chSND_CON_HI", "eConHi", "element_connection_high.ogg", 0.8, 2.0, false}, ConnectionHigh},
-        {{"chSND_CON_MID", "eConMi", "element_connection_med.ogg", 0.5, 1.2, false}, ConnectionMed},
-        {{"chSND_CON_LOW", "eConLo", "element_connection_low.ogg", 0.3, 0.8, false}, ConnectionLow},
-        {{"chSND_EL_PICK_UP", "eElPickUp", "element_pickup.ogg", 0.05, 0.25, false}, ElementPickUp},
-        {{"chSND_EL_PUT", "eElPut", "element_put.ogg", 0.05, 0.25, false}, ElementPut},
-        {{"chSND_EL_ROTATION", "eElRotation", "element_rotation.ogg", 0.1, 0.35, false}, ElementRotation},
-        {{"chSND_EL_ROTAION_WRONG", "eElRotationWrong", "element_rotation_wrong.ogg", 0.15, 0.5, false}, ElementRotationWrong},
-        {{"chSND_BACK_1", "eBack1", "game_01.ogg", 60.0, 90.0, true}, MenuMusic},
-        {{"chSND_BACK_2", "eBack2", "game_02.ogg", 60.0, 90.0, true}, PlayMusic},
-        {{"chSND_GROUP_ARRIVE", "eGroupsArrive", "groups_arrive.ogg", 0.2, 0.5, false}, GroupsArrive},
-        {{"chSND_GUI_CLICK", "eGuiClick", "gui_click.ogg", 0.03, 0.1, false}, GuiClick},
-        {{"chSND_LEVEL_WIN", "eLevelWin", "level_win.ogg", 2.0, 4.0, false}, LevelWin},
-        {{"chSND_PUZZLE_OVER", "ePuzzleOver", "puzzle_over.ogg", 0.6, 1.5, false}, PuzzleOver},
-        {{"chSND_PUZZLE_SELECTION", "ePuzzleSelection", "puzzle_selection.ogg", 0.25, 0.7, false}, PuzzleSelection},
-        {{"chSND_TOOL_HINT", "eToolHint", "tools_hint.ogg", 0.5, 1.2, false}, ToolHint},
-        {{"chSND_TOOL_SORT", "eToolSort", "tools_sort.ogg", 0.4, 1.0, false}, ToolSort},
-        {{"chSND_USE_POCKET", "eUsePocket", "use_pocket.ogg", 0.2, 0.6, false}, UsePocket},
-        {{"chSND_WINDOW_CLOSE", "eWindowClose", "window_close.ogg", 0.2, 0.6, false}, WindowClose},
-        {{"chSND_WINDOW_OPEN", "eWindowOpen", "window_open.ogg", 0.2, 0.6, false}, WindowOpen},
-        {{"chSND_TOOL_ON", "eToolOn", "tools_on.ogg", 0.1, 0.4, false}, ToolOn},
-        {{"chSND_TOOL_OFF", "eToolOff", "tools_off.ogg", 0.1, 0.4, false}, ToolOff},
+        {"chSND_BUTTON_DISABLED", "eButtonDisabled", 0.1, 0.3, false, ButtonDisabled},
+        {"chSND_BUTTON_OVER", "eButtonOver", 0.03, 0.1, false, ButtonOver},
+        {"chSND_BUTTON_PLAY", "eButtonPlay", 0.3, 0.8, false, ButtonPlay},
+        {"chSND_BUTTON", "eButton", 0.05, 0.2, false, ButtonPress},
+        {"chSND_CLOSE_POCKET", "eClosePocket", 0.2, 0.6, false, ClosePocket},
+        {"chSND_EL_ARRIVE", "eElArrive", 0.1, 0.4, false, ElementArrive},
+        {"chSND_CON_HI", "eConHi", 0.8, 2.0, false, ConnectionHigh},
+        {"chSND_CON_MID", "eConMi", 0.5, 1.2, false, ConnectionMed},
+        {"chSND_CON_LOW", "eConLo", 0.3, 0.8, false, ConnectionLow},
+        {"chSND_EL_PICK_UP", "eElPickUp", 0.05, 0.25, false, ElementPickUp},
+        {"chSND_EL_PUT", "eElPut", 0.05, 0.25, false, ElementPut},
+        {"chSND_EL_ROTATION", "eElRotation", 0.1, 0.35, false, ElementRotation},
+        {"chSND_EL_ROTAION_WRONG", "eElRotationWrong", 0.15, 0.5, false, ElementRotationWrong},
+        {"chSND_BACK_1", "eBack1", 60.0, 90.0, true, MenuMusic},
+        {"chSND_BACK_2", "eBack2", 60.0, 90.0, true, PlayMusic},
+        {"chSND_GROUP_ARRIVE", "eGroupsArrive", 0.2, 0.5, false, GroupsArrive},
+        {"chSND_GUI_CLICK", "eGuiClick", 0.03, 0.1, false, GuiClick},
+        {"chSND_LEVEL_WIN", "eLevelWin", 2.0, 4.0, false, LevelWin},
+        {"chSND_PUZZLE_OVER", "ePuzzleOver", 0.6, 1.5, false, PuzzleOver},
+        {"chSND_PUZZLE_SELECTION", "ePuzzleSelection", 0.25, 0.7, false, PuzzleSelection},
+        {"chSND_TOOL_HINT", "eToolHint", 0.5, 1.2, false, ToolHint},
+        {"chSND_TOOL_SORT", "eToolSort", 0.4, 1.0, false, ToolSort},
+        {"chSND_USE_POCKET", "eUsePocket", 0.2, 0.6, false, UsePocket},
+        {"chSND_WINDOW_CLOSE", "eWindowClose", 0.2, 0.6, false, WindowClose},
+        {"chSND_WINDOW_OPEN", "eWindowOpen", 0.2, 0.6, false, WindowOpen},
+        {"chSND_TOOL_ON", "eToolOn", 0.1, 0.4, false, ToolOn},
+        {"chSND_TOOL_OFF", "eToolOff", 0.1, 0.4, false, ToolOff},
     };
     return entries;
 }
 
-const Entry* FindEntry(const std::string& name)
+// The default file name that the settings give the global; null when they have none.
+const char* DefaultFile(const char* global)
 {
-    for (const Entry& e : Entries())
-        if (name == e.info.global || name == e.info.object) return &e;
+    for (const GAME::SettingRow& row : GAME::ResourceRows())
+        if (row.group && row.global && std::strcmp(row.group, "sound") == 0 && std::strcmp(row.global, global) == 0)
+            return row.text;
     return nullptr;
+}
+
+// Index into Entries() and Sounds(); -1 when unknown.
+int IndexOf(const std::string& name)
+{
+    const std::vector<Entry>& entries = Entries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (name == entries[i].global || name == entries[i].object) return static_cast<int>(i);
+    return -1;
 }
 
 // A fixed stream serial per file name (FNV-1a), so output bytes never vary between runs.
 int Serial(const char* file)
 {
+    if (!file) return 0;
     uint32_t h = 2166136261u;
     for (const char* c = file; *c; ++c) h = (h ^ static_cast<uint8_t>(*c)) * 16777619u;
     return static_cast<int>(h & 0x7FFFFFFF);
@@ -86,7 +106,8 @@ const std::vector<SoundInfo>& Sounds()
 {
     static const std::vector<SoundInfo> sounds = [] {
         std::vector<SoundInfo> v;
-        for (const Entry& e : Entries()) v.push_back(e.info);
+        for (const Entry& e : Entries())
+            v.push_back({e.global, e.object, DefaultFile(e.global), e.minSeconds, e.maxSeconds, e.music});
         return v;
     }();
     return sounds;
@@ -94,20 +115,21 @@ const std::vector<SoundInfo>& Sounds()
 
 const SoundInfo* Find(const std::string& name)
 {
-    const Entry* e = FindEntry(name);
-    return e ? &e->info : nullptr;
+    int i = IndexOf(name);
+    return i < 0 ? nullptr : &Sounds()[static_cast<size_t>(i)];
 }
 
 Pcm Synthesize(const std::string& name)
 {
-    const Entry* e = FindEntry(name);
-    return e ? e->make() : Pcm{};
+    int i = IndexOf(name);
+    return i < 0 ? Pcm{} : Entries()[static_cast<size_t>(i)].make();
 }
 
 std::vector<uint8_t> Make(const std::string& name)
 {
-    const Entry* e = FindEntry(name);
-    return e ? Encode(e->info, e->make()) : std::vector<uint8_t>{};
+    int i = IndexOf(name);
+    if (i < 0) return {};
+    return Encode(Sounds()[static_cast<size_t>(i)], Entries()[static_cast<size_t>(i)].make());
 }
 
 std::string ReportLine(const SoundInfo& info, const Pcm& pcm, size_t bytes)
@@ -125,18 +147,20 @@ bool WriteAll(const std::string& outDir, std::vector<std::string>* report)
     std::filesystem::create_directories(outDir, ec);
     if (!std::filesystem::is_directory(outDir)) return false;
     const std::vector<Entry>& entries = Entries();
+    const std::vector<SoundInfo>& infos = Sounds();
     std::vector<char> ok(entries.size(), 0);
     std::vector<std::string> lines(entries.size());
     std::vector<std::thread> workers;
     for (size_t i = 0; i < entries.size(); ++i) {
         workers.emplace_back([&, i] {
-            const Entry& e = entries[i];
-            Pcm pcm = e.make();
-            std::vector<uint8_t> bytes = Encode(e.info, pcm);
-            std::ofstream out(std::filesystem::path(outDir) / e.info.file, std::ios::binary | std::ios::trunc);
+            const SoundInfo& info = infos[i];
+            if (!info.file) return;
+            Pcm pcm = entries[i].make();
+            std::vector<uint8_t> bytes = Encode(info, pcm);
+            std::ofstream out(std::filesystem::path(outDir) / info.file, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
             ok[i] = !bytes.empty() && out.good();
-            lines[i] = ReportLine(e.info, pcm, bytes.size());
+            lines[i] = ReportLine(info, pcm, bytes.size());
         });
     }
     for (std::thread& t : workers) t.join();

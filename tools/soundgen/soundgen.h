@@ -14,7 +14,7 @@ namespace soundgen {
 struct SoundInfo {
     const char* global;    // settings global naming the file, e.g. "chSND_BUTTON"
     const char* object;    // the game's sound object, e.g. "eButton"
-    const char* file;      // default file name
+    const char* file;      // default file name from the settings; null if they lack one
     double minSeconds;     // the generated length lies in [minSeconds, maxSeconds]
     double maxSeconds;
     bool music;            // a looping music track

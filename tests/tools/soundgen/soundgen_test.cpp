@@ -84,6 +84,7 @@ TEST(Soundgen, WritesEverySoundThatTheMixerDecodes)
     int music = 0;
     for (size_t i = 0; i < soundgen::Sounds().size(); ++i) {
         const soundgen::SoundInfo& info = soundgen::Sounds()[i];
+        ASSERT_NE(info.file, nullptr) << info.global;
         SCOPED_TRACE(info.file);
         std::printf("%s\n", w.report[i].c_str());
         files.insert(info.file);
@@ -142,7 +143,7 @@ TEST(Soundgen, SameNameGivesTheSameBytesAsTheWrittenFile)
 
 TEST(Soundgen, NamesMatchTheSettingsDefaults)
 {
-    // Every default file name is the settings element name plus ".ogg".
+    // File names come from the game's settings defaults; both kinds of name find a sound.
     struct Case { const char* global; const char* object; const char* file; };
     const Case cases[] = {{"chSND_BUTTON", "eButton", "button_press.ogg"},
                           {"chSND_BACK_1", "eBack1", "game_01.ogg"},
