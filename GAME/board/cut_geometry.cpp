@@ -1,0 +1,337 @@
+// Grid, nodes, tabs and outlines of a cut. The exact float and integer steps below are what
+// makes a saved puzzle cut again into the very same shapes.
+#include "GAME/board/cut_geometry.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ST/pixel/pixel.h"
+#include "ST/timer/timer.h"
+
+namespace GAME {
+
+namespace {
+
+// Cosine and sine of 1.57 (not of pi/2): the tab's y axis is the edge turned by 1.57 rad.
+const double kEarCos = 0.0007963267107332633;
+const double kEarSin = 0.9999996829318346;
+
+ZRM::iPOINT Rel(ZRM::iPOINT p, ZRM::iPOINT centre) { return ZRM::iPOINT(p.x - centre.x, p.y - centre.y); }
+
+ZRM::iPOINT Half(ZRM::iPOINT a, ZRM::iPOINT b) { return ZRM::iPOINT((a.x + b.x) / 2, (a.y + b.y) / 2); }
+
+// Where the separately drawn curve pieces of an edge meet, and its two nodes.
+void AddJoints(ZRM::iPOINT a, ZRM::iPOINT b, const ZRM::iPOINT* p, std::vector<ZRM::iPOINT>& joints)
+{
+    joints.push_back(a);
+    joints.push_back(b);
+    joints.push_back(Half(a, p[0]));
+    joints.push_back(Half(p[0], p[1]));
+    joints.push_back(Half(p[5], p[6]));
+    joints.push_back(Half(p[6], b));
+}
+
+// Where curve pieces meet, the lines can close around a single pixel that no flood reaches;
+// such a pinhole becomes part of the line, so every picture pixel belongs to a piece or a line.
+void FillPinholes(const std::vector<ZRM::iPOINT>& joints, uint32_t colour, uint32_t* px, ZRM::iPOINT size)
+{
+    const int r = 3;
+    for (const ZRM::iPOINT& j : joints) {
+        const int x0 = std::max(j.x - r, 1), x1 = std::min(j.x + r, size.x - 2);
+        const int y0 = std::max(j.y - r, 1), y1 = std::min(j.y + r, size.y - 2);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const size_t i = static_cast<size_t>(y) * size.x + x;
+                if (px[i] == colour) continue;
+                if (px[i - 1] == colour && px[i + 1] == colour && px[i - size.x] == colour &&
+                    px[i + size.x] == colour)
+                    px[i] = colour;
+            }
+    }
+}
+
+} // namespace
+
+CUT_LAYOUT ComputeCutLayout(int w, int h, int minCount, float distortion)
+{
+    CUT_LAYOUT l;
+    l.W = w > 0 ? w : 1;
+    l.H = h > 0 ? h : 1;
+    l.MinCount = std::max(minCount, kMinPieceCount);
+    const float ratio = static_cast<float>(l.W) / static_cast<float>(l.H);
+    if (ratio > 1.0f) {
+        l.Rows = l.MinCount;
+        l.Cols = static_cast<int>(static_cast<double>(l.MinCount * ratio) + 0.5);
+    } else {
+        l.Cols = l.MinCount;
+        l.Rows = static_cast<int>(static_cast<double>(l.MinCount) * l.H / l.W + 0.5);
+    }
+    l.CellW = static_cast<int>(static_cast<double>(l.W) / l.Cols + 0.5);
+    l.CellH = static_cast<int>(static_cast<double>(l.H) / l.Rows + 0.5);
+    // Distortion outside 0..1 cuts like the nearest end.
+    float dist = std::clamp(distortion, 0.0f, 1.0f);
+    if (!(dist == dist)) dist = 0.0f;
+    l.D = dist / 5.0f;
+    const int m = 2 * static_cast<int>(l.CellW * l.D) + 2 * static_cast<int>(l.CellH * 0.3);
+    l.TexSize = ZRM::iPOINT(l.CellW + m, l.CellH + m);
+    return l;
+}
+
+ZRM::iPOINT CellCentre(const CUT_LAYOUT& layout, int c, int r)
+{
+    return ZRM::iPOINT(c * layout.CellW + layout.CellW / 2, r * layout.CellH + layout.CellH / 2);
+}
+
+std::vector<ZRM::iPOINT> ComputeCutNodes(const CUT_LAYOUT& l)
+{
+    std::vector<ZRM::iPOINT> nodes(static_cast<size_t>(l.Cols + 1) * (l.Rows + 1));
+    for (int j = 0; j <= l.Rows; ++j) {
+        for (int k = 0; k <= l.Cols; ++k) {
+            const int i = j * (l.Cols + 1) + k;
+            float v = 0.0f;
+            if (l.D != 0.0f) {
+                const float frac = static_cast<float>((QOR::ST_RANDOM::Rand(i) % 10000) * 0.0001);
+                v = l.CellW * l.D * frac;
+            }
+            const float gx = static_cast<float>(k * l.CellW), gy = static_cast<float>(j * l.CellH);
+            int x, y;
+            if (QOR::ST_RANDOM::RandB(i) == 1) {
+                x = static_cast<int>(gx - v);
+                y = static_cast<int>(gy - v);
+            } else {
+                x = static_cast<int>(gx + v);
+                y = static_cast<int>(gy + v);
+            }
+            // Outer nodes sit on the picture border; the last column and row take the remainder.
+            if (k == l.Cols) x = l.W;
+            if (j == l.Rows) y = l.H;
+            if (k == 0) x = 0;
+            if (j == 0) y = 0;
+            nodes[i] = ZRM::iPOINT(x, y);
+        }
+    }
+    return nodes;
+}
+
+void InitEarTemplate(ZRM::iPOINT* p)
+{
+    static const int kEar[7][2] = {{25, -3}, {48, 0}, {35, 16}, {50, 25}, {65, 16}, {52, 0}, {75, -3}};
+    for (int i = 0; i < 7; ++i) p[i] = ZRM::iPOINT(kEar[i][0], kEar[i][1]);
+}
+
+void PlaceEarOnEdge(int x1, int y1, int x2, int y2, ZRM::iPOINT* p, bool flip)
+{
+    if (flip)
+        for (int i = 0; i < 7; ++i) p[i].y = -p[i].y;
+    const int dx = x2 - x1, dy = y2 - y1;
+    for (int i = 0; i < 7; ++i) {
+        const int px = p[i].x, py = p[i].y;
+        float nx = static_cast<float>(dx * kEarCos - dy * kEarSin);
+        float ny = static_cast<float>(dx * kEarSin + dy * kEarCos);
+        nx = static_cast<float>(py / 100.0 * nx);
+        ny = static_cast<float>(py / 100.0 * ny);
+        float X = static_cast<float>(static_cast<double>(dx) * px / 100.0 + nx);
+        float Y = static_cast<float>(static_cast<double>(dy) * px / 100.0 + ny);
+        X = static_cast<float>(x1 + X);
+        Y = static_cast<float>(y1 + Y);
+        p[i] = ZRM::iPOINT(static_cast<int32_t>(X), static_cast<int32_t>(Y));
+    }
+}
+
+void DrawCutGrid(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& nodes, uint32_t colour,
+                 uint32_t* pixels, ZRM::iPOINT size, ZRM::iPOINT* outlines)
+{
+    auto node = [&](int k, int j) { return nodes[static_cast<size_t>(j) * (l.Cols + 1) + k]; };
+    auto outline = [&](int c, int r) { return outlines + (static_cast<size_t>(r) * l.Cols + c) * kOutlinePoints; };
+    const int hw = l.CellW / 2, hh = l.CellH / 2;
+    ZRM::iPOINT p[7];
+    int e = 0;
+    std::vector<ZRM::iPOINT> joints;
+    if (pixels) joints.reserve(static_cast<size_t>(2 * l.Cols * l.Rows) * 6);
+
+    for (int k = 1; k <= l.Cols - 1; ++k) {
+        for (int r = 1; r <= l.Rows; ++r, ++e) {
+            const ZRM::iPOINT a = node(k, r - 1), b = node(k, r);
+            InitEarTemplate(p);
+            PlaceEarOnEdge(a.x, a.y, b.x, b.y, p, QOR::ST_RANDOM::RandB(e) == 0);
+            if (pixels) {
+                GAMETOOLS::DrawBezier7(a, b, p, size, pixels, colour, l.MinCount);
+                AddJoints(a, b, p, joints);
+            }
+            if (!outlines) continue;
+            const ZRM::iPOINT cl = CellCentre(l, k - 1, r - 1), cr = CellCentre(l, k, r - 1);
+            ZRM::iPOINT* left = outline(k - 1, r - 1);
+            ZRM::iPOINT* right = outline(k, r - 1);
+            left[6] = Rel(a, cl);
+            left[12] = Rel(b, cl);
+            right[0] = Rel(a, cr);
+            right[18] = Rel(b, cr);
+            for (int i = 1; i <= 5; ++i) {
+                left[6 + i] = Rel(p[i], cl);
+                right[24 - i] = Rel(p[i], cr);
+            }
+            if (k == 1) {
+                left[0] = ZRM::iPOINT(-hw, node(0, r - 1).y - cl.y);
+                left[18] = ZRM::iPOINT(-hw, node(0, r).y - cl.y);
+                for (int i = 19; i <= 23; ++i) left[i] = ZRM::iPOINT(-hw, 0);
+            }
+            if (k == l.Cols - 1) {
+                right[6] = ZRM::iPOINT(hw, node(l.Cols, r - 1).y - cr.y);
+                right[12] = ZRM::iPOINT(hw, node(l.Cols, r).y - cr.y);
+                for (int i = 7; i <= 11; ++i) right[i] = ZRM::iPOINT(hw, 0);
+            }
+        }
+    }
+
+    for (int k = 1; k <= l.Rows - 1; ++k) {
+        for (int c = 1; c <= l.Cols; ++c, ++e) {
+            const ZRM::iPOINT a = node(c - 1, k), b = node(c, k);
+            InitEarTemplate(p);
+            PlaceEarOnEdge(a.x, a.y, b.x, b.y, p, QOR::ST_RANDOM::RandB(e) == 0);
+            if (pixels) {
+                GAMETOOLS::DrawBezier7(a, b, p, size, pixels, colour, l.MinCount);
+                AddJoints(a, b, p, joints);
+            }
+            if (!outlines) continue;
+            const ZRM::iPOINT cu = CellCentre(l, c - 1, k - 1), cd = CellCentre(l, c - 1, k);
+            ZRM::iPOINT* up = outline(c - 1, k - 1);
+            ZRM::iPOINT* down = outline(c - 1, k);
+            for (int i = 1; i <= 5; ++i) {
+                up[18 - i] = Rel(p[i], cu);
+                down[i] = Rel(p[i], cd);
+            }
+            if (k == 1)
+                for (int i = 1; i <= 5; ++i) up[i] = ZRM::iPOINT(0, -hh);
+            if (k == l.Rows - 1)
+                for (int i = 13; i <= 17; ++i) down[i] = ZRM::iPOINT(0, hh);
+        }
+    }
+    if (pixels && size.x >= 3 && size.y >= 3) FillPinholes(joints, colour, pixels, size);
+}
+
+namespace {
+
+bool SeedUsable(int x, int y, const uint32_t* mask, ZRM::iPOINT size, const QOR::QORCUTVECTOR* outline,
+                ZRM::iPOINT centre)
+{
+    if (x <= 0 || y <= 0 || x >= size.x - 1 || y >= size.y - 1) return false;
+    if ((mask[static_cast<size_t>(y) * size.x + x] >> 24) == 0) return false;
+    return GAMETOOLS::InsideObj(outline, centre.x, centre.y, x, y);
+}
+
+// Feeds fn the ends and the per-axis extremes of one B-spline piece (Bezier3ex).
+template <class Fn>
+void CurveBox(ZRM::iPOINT p0, ZRM::iPOINT p1, ZRM::iPOINT p2, Fn fn)
+{
+    fn(GAMETOOLS::Bezier3ex(p0, p1, p2, 0.0));
+    fn(GAMETOOLS::Bezier3ex(p0, p1, p2, 1.0));
+    const ZRM::iPOINT q0 = Half(p0, p1), q2 = Half(p1, p2);
+    const int d[2] = {q0.x - 2 * p1.x + q2.x, q0.y - 2 * p1.y + q2.y};
+    const int n[2] = {q0.x - p1.x, q0.y - p1.y};
+    for (int a = 0; a < 2; ++a) {
+        if (d[a] == 0) continue;
+        const double t = static_cast<double>(n[a]) / d[a];
+        if (t > 0.0 && t < 1.0) fn(GAMETOOLS::Bezier3ex(p0, p1, p2, t));
+    }
+}
+
+// Calls fn(c, r, points) with the control points (nodes and placed tab) of every edge that
+// bounds the piece in column c, row r, as the grid draws them.
+template <class Fn>
+void ForEachEdge(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& nodes, Fn fn)
+{
+    auto node = [&](int k, int j) { return nodes[static_cast<size_t>(j) * (l.Cols + 1) + k]; };
+    ZRM::iPOINT p[9];
+    int e = 0;
+    for (int k = 1; k <= l.Cols - 1; ++k)
+        for (int r = 1; r <= l.Rows; ++r, ++e) {
+            p[7] = node(k, r - 1);
+            p[8] = node(k, r);
+            InitEarTemplate(p);
+            PlaceEarOnEdge(p[7].x, p[7].y, p[8].x, p[8].y, p, QOR::ST_RANDOM::RandB(e) == 0);
+            fn(k - 1, r - 1, p);
+            fn(k, r - 1, p);
+        }
+    for (int k = 1; k <= l.Rows - 1; ++k)
+        for (int c = 1; c <= l.Cols; ++c, ++e) {
+            p[7] = node(c - 1, k);
+            p[8] = node(c, k);
+            InitEarTemplate(p);
+            PlaceEarOnEdge(p[7].x, p[7].y, p[8].x, p[8].y, p, QOR::ST_RANDOM::RandB(e) == 0);
+            fn(c - 1, k - 1, p);
+            fn(c - 1, k, p);
+        }
+}
+
+} // namespace
+
+ZRM::iPOINT CheckedPieceSeed(const CUT_LAYOUT& layout, const ZRM::iPOINT* outline, int c, int r,
+                             const uint32_t* mask, ZRM::iPOINT size)
+{
+    const ZRM::iPOINT seed = PieceSeed(layout, outline, c, r);
+    if (!mask) return seed;
+    const ZRM::iPOINT centre = CellCentre(layout, c, r);
+    QOR::QORCUTVECTOR head{};
+    GAMETOOLS::IpointToCutVector(outline, &head, kOutlinePoints);
+    ZRM::iPOINT found = seed;
+    if (!SeedUsable(seed.x, seed.y, mask, size, &head, centre)) {
+        const int reach = std::max(layout.CellW, layout.CellH);
+        bool done = false;
+        for (int d = 1; d <= reach && !done; ++d)
+            for (int dy = -d; dy <= d && !done; ++dy)
+                for (int dx = -d; dx <= d && !done; ++dx) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != d) continue;
+                    if (SeedUsable(seed.x + dx, seed.y + dy, mask, size, &head, centre)) {
+                        found = ZRM::iPOINT(seed.x + dx, seed.y + dy);
+                        done = true;
+                    }
+                }
+    }
+    GAMETOOLS::FreeCutVector(&head);
+    return found;
+}
+
+ZRM::iPOINT FitTextureSize(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& nodes)
+{
+    // Furthest reach of any piece from its cell centre: left/up and right/down.
+    int left = 0, right = 0, up = 0, down = 0;
+    auto grow = [&](int c, int r, ZRM::iPOINT p) {
+        const ZRM::iPOINT centre = CellCentre(l, c, r);
+        left = std::max(left, centre.x - p.x);
+        right = std::max(right, p.x - centre.x);
+        up = std::max(up, centre.y - p.y);
+        down = std::max(down, p.y - centre.y);
+    };
+    for (int r = 0; r < l.Rows; ++r)
+        for (int c = 0; c < l.Cols; ++c)
+            for (int j = r; j <= r + 1; ++j)
+                for (int k = c; k <= c + 1; ++k) grow(c, r, nodes[static_cast<size_t>(j) * (l.Cols + 1) + k]);
+    // The drawn edge: the tab's spline pieces and the joins to the nodes (p[7], p[8]).
+    ForEachEdge(l, nodes, [&](int c, int r, const ZRM::iPOINT* p) {
+        const ZRM::iPOINT a = p[7], b = p[8];
+        auto box = [&](ZRM::iPOINT q0, ZRM::iPOINT q1, ZRM::iPOINT q2) {
+            CurveBox(q0, q1, q2, [&](ZRM::iPOINT v) { grow(c, r, v); });
+        };
+        box(a, p[0], p[1]);
+        for (int i = 0; i < 5; ++i) box(p[i], p[i + 1], p[i + 2]);
+        box(p[5], p[6], b);
+        grow(c, r, Half(a, p[0]));
+        grow(c, r, Half(p[6], b));
+    });
+    // A texture of width W centred on the cell reaches W - W/2 pixels to the left and W/2 - 1
+    // to the right of the centre.
+    auto need = [](int before, int after) { return 2 * std::max(before, after + 1); };
+    ZRM::iPOINT size = l.TexSize;
+    const int w = need(left, right), h = need(up, down);
+    if (w > size.x + 1) size.x = w - 1;
+    if (h > size.y + 1) size.y = h - 1;
+    return size;
+}
+
+ZRM::iPOINT PieceSeed(const CUT_LAYOUT& layout, const ZRM::iPOINT* o, int c, int r)
+{
+    const ZRM::iPOINT centre = CellCentre(layout, c, r);
+    return ZRM::iPOINT(centre.x + (o[23].x + o[7].x) / 2, centre.y + (o[1].y + o[13].y) / 2);
+}
+
+} // namespace GAME

@@ -1,0 +1,177 @@
+// Flood copy, bevel and soft edge of the piece textures, run on a few worker threads.
+#include "GAME/board/cut_pieces.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include "ST/pixel/pixel.h"
+
+namespace GAME {
+
+namespace {
+
+inline bool Solid(uint32_t p) { return p != 0; }
+
+struct BuildCtx {
+    const CUT_SOURCE* source;
+    const std::vector<PIECE_JOB>* jobs;
+    ZRM::iPOINT size;
+};
+
+void BuildOne(int i, void* arg)
+{
+    const BuildCtx& ctx = *static_cast<const BuildCtx*>(arg);
+    // Scratch lives per thread and is reused across its pieces: no allocation per pixel.
+    thread_local GAMETOOLS::FLOOD_SCRATCH scratch;
+    thread_local std::vector<int> smooth;
+    const PIECE_JOB& job = (*ctx.jobs)[i];
+    if (!job.Pixels) return;
+    // The flood only reads the picture (markSource is false), so it can be shared.
+    GAMETOOLS::CopyPieceBuffer(job.Seed.x, job.Seed.y, const_cast<uint32_t*>(ctx.source->Picture),
+                               ctx.source->Mask, ctx.source->Size, job.Pixels, ctx.size, job.Centre.x,
+                               job.Centre.y, false, scratch);
+    DrawBeautyBuffer(job.Pixels, ctx.size);
+    SmoothAlphaBuffer(job.Pixels, ctx.size, smooth);
+}
+
+} // namespace
+
+void BevelWidth(int tw, int& bw, int& top)
+{
+    // NOTE: the single-precision 0.02 is multiplied in double: a 150-pixel texture gets width 2.
+    bw = static_cast<int>(tw * static_cast<double>(0.02f));
+    top = 6 * bw;
+    if (bw <= 1) {
+        bw = 2;
+        top = 20;
+    }
+    if (bw > 5) {
+        bw = 5;
+        top = 30;
+    }
+}
+
+void DrawBeautyBuffer(uint32_t* px, ZRM::iPOINT size)
+{
+    const int tw = size.x, th = size.y;
+    int bw, top;
+    BevelWidth(tw, bw, top);
+
+    for (int x = 0; x < tw - 1; ++x) {
+        bool inside = false;
+        for (int y = 0; y < th - 1; ++y) {
+            uint32_t& p = px[static_cast<size_t>(y) * tw + x];
+            if (Solid(p)) {
+                // Cut-line pixels arrive with alpha 0: the piece keeps its line.
+                if ((p >> 24) == 0) p |= 0xFF000000u;
+                if (!inside) {
+                    for (int t = 0; t < bw; ++t) GAMETOOLS::DrawPointInTex(x, y + t, px, size, std::abs(top - t * bw));
+                    inside = true;
+                }
+            } else if (inside) {
+                for (int t = 1; t <= bw; ++t)
+                    GAMETOOLS::DrawPointInTex(x, y - t, px, size, -std::abs(top + (1 - bw) * t));
+                inside = false;
+            }
+        }
+    }
+    for (int y = 0; y < th; ++y) {
+        bool inside = false;
+        for (int x = 0; x < tw - 1; ++x) {
+            uint32_t& p = px[static_cast<size_t>(y) * tw + x];
+            if (Solid(p)) {
+                if ((p >> 24) == 0) p |= 0xFF000000u;
+                if (!inside) {
+                    for (int t = 0; t < bw; ++t) GAMETOOLS::DrawPointInTex(x + t, y, px, size, std::abs(top - t * bw));
+                    inside = true;
+                }
+            } else if (inside) {
+                for (int t = 1; t <= bw; ++t)
+                    GAMETOOLS::DrawPointInTex(x - t, y, px, size, -std::abs(top + (1 - bw) * t));
+                inside = false;
+            }
+        }
+    }
+}
+
+int GetPowerPixelBuffer(const uint32_t* px, ZRM::iPOINT size, int y, int x, unsigned char alpha)
+{
+    int n = 0;
+    auto test = [&](int xx, int yy) {
+        if (xx >= 0 && yy >= 0 && xx < size.x && yy < size.y &&
+            (px[static_cast<size_t>(yy) * size.x + xx] >> 24) == alpha)
+            ++n;
+    };
+    test(x - 1, y);
+    test(x + 1, y);
+    test(x, y - 1);
+    test(x, y + 1);
+    return n;
+}
+
+uint32_t GetAnyPixBuffer(const uint32_t* px, ZRM::iPOINT size, int y, int x)
+{
+    uint32_t found = 0;
+    auto test = [&](int xx, int yy) {
+        if (xx < 0 || yy < 0 || xx >= size.x || yy >= size.y) return;
+        uint32_t p = px[static_cast<size_t>(yy) * size.x + xx];
+        if ((p >> 24) == 0xFF) found = p;
+    };
+    test(x - 1, y);
+    test(x + 1, y);
+    test(x, y - 1);
+    test(x, y + 1);
+    return found;
+}
+
+void SmoothAlphaBuffer(uint32_t* px, ZRM::iPOINT size, std::vector<int>& list)
+{
+    const int tw = size.x, th = size.y;
+    list.clear();
+    for (int y = 0; y < th; ++y) {
+        for (int x = 0; x < tw; ++x) {
+            const size_t i = static_cast<size_t>(y) * tw + x;
+            if ((px[i] >> 24) != 0) continue;
+            const int n = GetPowerPixelBuffer(px, size, y, x, 255);
+            if (n == 1) list.push_back(static_cast<int>(i));
+            else if (n == 2) px[i] = (GetAnyPixBuffer(px, size, y, x) & 0x00FFFFFFu) | 0xE6000000u;
+            else if (n >= 3) px[i] = GetAnyPixBuffer(px, size, y, x);
+        }
+    }
+    for (int level = 210; level >= 30; level -= 20) {
+        for (int i : list) {
+            if ((px[i] >> 24) != 0) continue;
+            const int x = i % tw, y = i / tw;
+            if (GetPowerPixelBuffer(px, size, y, x, static_cast<unsigned char>(level + 20)) == 0) continue;
+            px[i] = (GetAnyPixBuffer(px, size, y, x) & 0x00FFFFFFu) | (static_cast<uint32_t>(level) << 24);
+        }
+    }
+}
+
+void ParallelFor(int count, int threads, void (*fn)(int, void*), void* ctx)
+{
+    if (count <= 0) return;
+    if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+    if (threads <= 0) threads = 1;
+    if (threads > count) threads = count;
+    std::atomic<int> next{0};
+    auto worker = [&]() {
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) fn(i, ctx);
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(threads - 1);
+    for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (std::thread& t : pool) t.join();
+}
+
+void BuildPieceTextures(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
+                        int threads)
+{
+    if (!source.Picture || !source.Mask || size.x <= 0 || size.y <= 0) return;
+    BuildCtx ctx{&source, &jobs, size};
+    ParallelFor(static_cast<int>(jobs.size()), threads, BuildOne, &ctx);
+}
+
+} // namespace GAME

@@ -1,0 +1,45 @@
+// The pixel work of a cut, free of the renderer: the flood copy of each piece out of the
+// picture, the bevel (light from the top left) and the soft anti-aliased edge. Pieces are
+// independent once the mask is drawn, so they are built in parallel; the source picture and
+// the mask are only read, which keeps the result identical for any number of threads.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ST/base/base.h"
+
+namespace GAME {
+
+struct CUT_SOURCE {
+    const uint32_t* Picture;  // the picture, read only
+    const uint32_t* Mask;     // opaque except on the cut lines (alpha 0)
+    ZRM::iPOINT Size;         // picture and mask size
+};
+
+struct PIECE_JOB {
+    ZRM::iPOINT Seed;    // flood start, in picture pixels
+    ZRM::iPOINT Centre;  // nominal cell centre: the texture is centred on it
+    uint32_t* Pixels;    // zero-filled piece texture of the job's size
+};
+
+// Bevel width and its strongest step for a piece texture tw pixels wide.
+void BevelWidth(int tw, int& bw, int& top);
+
+void DrawBeautyBuffer(uint32_t* pixels, ZRM::iPOINT size);
+// list is scratch space kept between calls.
+void SmoothAlphaBuffer(uint32_t* pixels, ZRM::iPOINT size, std::vector<int>& list);
+// Neighbours (left, right, up, down, inside only) of (x, y) whose alpha equals the value.
+int GetPowerPixelBuffer(const uint32_t* pixels, ZRM::iPOINT size, int y, int x, unsigned char alpha);
+// The last of the neighbours left, right, up, down whose alpha is 255, or 0.
+uint32_t GetAnyPixBuffer(const uint32_t* pixels, ZRM::iPOINT size, int y, int x);
+
+// Flood, bevel and soft edge of every job; size is the piece texture size (with its extra pixel).
+// threads 0 means one per hardware thread.
+void BuildPieceTextures(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
+                        int threads);
+
+// Runs fn(i) for i in [0, count) on up to `threads` threads (0: one per hardware thread).
+void ParallelFor(int count, int threads, void (*fn)(int, void*), void* ctx);
+
+} // namespace GAME
