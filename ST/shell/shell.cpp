@@ -77,16 +77,19 @@ int ST_GAME::Init(char const* company, char const* product)
     Middle = ZRM::iPOINT(App.Width / 2, App.Height / 2);
     pMiddle = &Middle;
 
-    if (Ini) {
-        LoadingState = 2;
-        Loader = platform::StartThread(Ini, nullptr, "loader");
-        if (!Loader) {
-            // Nothing would ever end the loading state: go on without a loader.
-            shell::Say("Loader thread not started");
-            LoadingState = 0;
-        }
-    }
+    if (Ini) StartLoader();
     return 0;
+}
+
+void ST_GAME::StartLoader()
+{
+    LoadingState = 2;
+    Loader = platform::StartThread(Ini, nullptr, "loader");
+    if (!Loader) {
+        // Nothing would ever end the loading state: go on without a loader.
+        shell::Say("Loader thread not started");
+        LoadingState = 0;
+    }
 }
 
 void ST_GAME::JoinLoader()

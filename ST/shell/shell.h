@@ -107,6 +107,8 @@ public:
     void Exit() { Off(); }
     // True once the window was closed or Off was called: the loader must stop waiting.
     bool Closing() const { return ClosingFlag.load(); }
+    // Starts Ini on the loader thread with LoadingState 2 (Init does this when Ini is set).
+    void StartLoader();
     // Waits for the loader thread, if one was started; Run does this after the loop.
     void JoinLoader();
 
@@ -140,6 +142,9 @@ public:
     void CreateDefaultConfig();
     void CreateConfig(int w, int h, bool full, bool log);
     void LoadGameConfig();
+    // The reading half of LoadGameConfig: game.xml into resX, resY, support1024, FullScreen
+    // and ResPixels, limited to the desktop.
+    void ReadGameConfig();
     void ChangeResolution(int w, int h, bool full);
 
     // A new sound from the current pack, or from a file when no pack is current; null when

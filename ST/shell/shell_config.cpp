@@ -75,6 +75,26 @@ void ST_GAME::CreateConfig(int w, int h, bool full, bool log)
 
 void ST_GAME::LoadGameConfig()
 {
+    ReadGameConfig();
+
+    App.fInit(GameName, JWndProc);
+
+    Gfx.SetQuality(0);
+    if (Gfx.Init(App.hWnd) != 0) {
+        ifile.ShowMessage("Error Init Render", "Error");
+        // A start that failed is not a normal end.
+        std::exit(1);
+    }
+
+    if (FullScreen)
+        ChangeResolution(SystemRes.x, SystemRes.y, true);
+    else
+        ChangeResolution(resX, resY, false);
+    shell::Say("Config loaded");
+}
+
+void ST_GAME::ReadGameConfig()
+{
     std::string path = ConfigPath(*this);
     std::string line = " LOAD GAME CONF: " + path;
     shell::Say(line.c_str());
@@ -92,21 +112,6 @@ void ST_GAME::LoadGameConfig()
     }
     shell::ClampToDesktop(resX, resY, SystemRes);
     ResPixels = resX * resY;
-
-    App.fInit(GameName, JWndProc);
-
-    Gfx.SetQuality(0);
-    if (Gfx.Init(App.hWnd) != 0) {
-        ifile.ShowMessage("Error Init Render", "Error");
-        // A start that failed is not a normal end.
-        std::exit(1);
-    }
-
-    if (FullScreen)
-        ChangeResolution(SystemRes.x, SystemRes.y, true);
-    else
-        ChangeResolution(resX, resY, false);
-    shell::Say("Config loaded");
 }
 
 void ST_GAME::ChangeResolution(int w, int h, bool full)

@@ -5,22 +5,6 @@
 
 namespace QOR {
 
-namespace {
-
-// Window client pixel to logical pixel: undo the letterbox offset, then the scale.
-void MapMouse(const QORGFX& g, int px, int py, int* x, int* y)
-{
-    double dx = px - g.AdaptOffX;
-    double dy = py - g.AdaptOffY;
-    // Without a logical screen the position passes through.
-    if (g.ScaledW > 0) dx = dx - dx / g.ScaledW * (g.ScaledW - g.AdaptW);
-    if (g.ScaledH > 0) dy = dy - dy / g.ScaledH * (g.ScaledH - g.AdaptH);
-    *x = static_cast<int>(dx);
-    *y = static_cast<int>(dy);
-}
-
-} // namespace
-
 intptr_t JWndProc(JHWND hwnd, uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     static ST_GAME* game = GetGame();
@@ -53,8 +37,9 @@ intptr_t JWndProc(JHWND hwnd, uint32_t msg, uintptr_t wParam, intptr_t lParam)
         in.EventKeyUp(static_cast<int>(wParam));
         break;
     case JMSG_MOUSEMOVE: {
+        // Window pixels to the logical screen: undo the letterbox offset, then the scale.
         int x = 0, y = 0;
-        MapMouse(game->Gfx, JLoWord(lParam), JHiWord(lParam), &x, &y);
+        game->Gfx.WindowToLogical(JLoWord(lParam), JHiWord(lParam), &x, &y);
         in.EventMouseMove(x, y);
         break;
     }
