@@ -30,11 +30,11 @@ struct Box {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
 };
 
-Box Find(const GlFixture& fx, uint32_t colour)
+Box Find(const GlFixture& fx, uint32_t colour, int maxX = 1 << 30)
 {
     Box b;
     for (int y = 0; y < fx.H; ++y)
-        for (int x = 0; x < fx.W; ++x)
+        for (int x = 0; x < std::min(fx.W, maxX); ++x)
             if (fx.Pixel(x, y) == colour) {
                 b.x0 = std::min(b.x0, x);
                 b.y0 = std::min(b.y0, y);
@@ -78,4 +78,248 @@ TEST_F(Draw, PositiveAngleTurnsClockwise)
     EXPECT_NEAR(b.y0, 100, 1);
     EXPECT_NEAR(b.y1, 139, 1);
 }
+
+// Colours met along a row (or column) of the last frame, runs collapsed: {colour, length}.
+std::vector<std::pair<uint32_t, int>> Runs(const GlFixture& fx, bool row, int at, int from, int to)
+{
+    std::vector<std::pair<uint32_t, int>> out;
+    for (int i = from; i < to; ++i) {
+        uint32_t c = row ? fx.Pixel(i, at) : fx.Pixel(at, i);
+        if (!out.empty() && out.back().first == c) out.back().second += 1;
+        else out.push_back({c, 1});
+    }
+    return out;
+}
+
+TEST_F(Draw, BoxIsFilledWithAOnePixelOutlineOnTop)
+{
+    fx.Gfx.SetBlendMode(QOR::JENUM::BLEND_ALPHA);
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderBox(10, 20, 60, 50, 0xFFFF0000, 0xFF0000FF); }));
+    // Across the middle row and down the middle column: black, outline, fill, outline, black.
+    for (bool row : {true, false}) {
+        auto runs = row ? Runs(fx, true, 35, 0, 100) : Runs(fx, false, 35, 0, 100);
+        ASSERT_EQ(runs.size(), 5u) << (row ? "row" : "column");
+        EXPECT_EQ(runs[0].first, 0xFF000000u);
+        EXPECT_EQ(runs[1], std::make_pair(0xFFFF0000u, 1));
+        EXPECT_EQ(runs[2].first, 0xFF0000FFu);
+        EXPECT_NEAR(runs[2].second, row ? 49 : 29, 1);
+        EXPECT_EQ(runs[3], std::make_pair(0xFFFF0000u, 1));
+        EXPECT_EQ(runs[4].first, 0xFF000000u);
+    }
+}
+
+TEST_F(Draw, LineIsOnePixelWide)
+{
+    fx.Gfx.SetBlendMode(QOR::JENUM::BLEND_OPAQUE);
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderLine(20, 30, 120, 30, 0xFF00FF00); }));
+    Box b = Find(fx, 0xFF00FF00);
+    EXPECT_EQ(b.y0, b.y1);
+    EXPECT_NEAR(b.y0, 30, 1);
+    EXPECT_NEAR(b.x0, 20, 1);
+    EXPECT_NEAR(b.x1 - b.x0 + 1, 100, 1);
+}
+
+TEST_F(Draw, LetterboxedLogicalScreenLandsCentred)
+{
+    GlFixture big;
+    fx.Gfx.~QORGFX();   // one GL context at a time
+    new (&fx.Gfx) QOR::QORGFX();
+    ASSERT_TRUE(big.Open(1280, 1024));
+    big.Gfx.SetAdaptScreen(1024, 768);
+    EXPECT_EQ(big.Gfx.AdaptOffX, 0);
+    EXPECT_EQ(big.Gfx.AdaptOffY, 32);
+    QOR::QOR4 q = MakeQuad(1024, 768, big.Gfx.DefaultTexture, 0xFFFFFFFF);
+    // Both passes draw in the logical view once a frame has set it.
+    ASSERT_TRUE(big.Frame({}, {}));
+    ASSERT_TRUE(big.Frame([&] { big.Gfx.RenderQOR4(&q, 0, 0, 1, 1, 0, 0, 0); }));
+    // Logical (0, 0) at pixel (0, 32), logical (1023, 767) near pixel (1279, 991); bars black.
+    Box b = Find(big, 0xFFFFFFFF);
+    EXPECT_EQ(b.x0, 0);
+    EXPECT_EQ(b.y0, 32);
+    EXPECT_NEAR(b.x1, 1279, 1);
+    EXPECT_NEAR(b.y1, 991, 1);
+    EXPECT_EQ(big.Pixel(640, 31), 0xFF000000u);
+    EXPECT_EQ(big.Pixel(640, 993), 0xFF000000u);
+    ASSERT_TRUE(big.Frame({}, [&] { big.Gfx.RenderQOR4(&q, 0, 0, 1, 1, 0, 0, 0); }));
+    Box p = Find(big, 0xFFFFFFFF);
+    EXPECT_EQ(p.y0, 32);
+    EXPECT_NEAR(p.y1, 991, 1);
+    big.SavePng("letterbox.png");
+}
+
+TEST_F(Draw, TexturesAndTheSceneReadTopDown)
+{
+    // 4 x 4 texture: top row red, the rest blue.
+    uint32_t tex = fx.Gfx.TextureCreate(4, 4);
+    uint32_t* px = fx.Gfx.TextureLock(tex);
+    for (int i = 0; i < 16; ++i) px[i] = i < 4 ? 0xFFFF0000u : 0xFF0000FFu;
+    fx.Gfx.TextureUnlock(tex);
+    QOR::QOR4 q = MakeQuad(4, 4, tex, 0xFFFFFFFF);
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0); }));
+    EXPECT_EQ(fx.Pixel(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(fx.Pixel(13, 10), 0xFFFF0000u);
+    EXPECT_EQ(fx.Pixel(10, 11), 0xFF0000FFu);
+    EXPECT_EQ(fx.Pixel(13, 13), 0xFF0000FFu);
+    std::vector<uint32_t> scene = fx.SceneTexture();
+    ASSERT_EQ(scene.size(), 400u * 300u);
+    EXPECT_EQ(scene[10 * 400 + 10], 0xFFFF0000u);
+    EXPECT_EQ(scene[11 * 400 + 10], 0xFF0000FFu);
+
+    // GetScreen() sampled from the top: its top-left 20 x 20 pixels drawn again at (100, 100).
+    QOR::QOR4 s = MakeQuad(20, 20, fx.Gfx.GetScreen(), 0xFFFFFFFF);
+    s.V[1].v = s.V[2].v = 20.0f / 300;
+    s.V[2].u = s.V[3].u = 20.0f / 400;
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0); },
+                         [&] { fx.Gfx.RenderQOR4(&s, 100, 100, 1, 1, 0, 0, 0); }));
+    EXPECT_EQ(fx.Pixel(110, 110), 0xFFFF0000u);
+    EXPECT_EQ(fx.Pixel(110, 111), 0xFF0000FFu);
+    EXPECT_EQ(fx.Pixel(109, 109), 0xFF000000u);
+    EXPECT_EQ(fx.Gfx.TextureFree(fx.Gfx.GetScreen()), -1);
+    fx.Gfx.TextureFree(tex);
+}
+
+TEST_F(Draw, LockAfterDrawKeepsEarlierDrawsOld)
+{
+    uint32_t tex = fx.Gfx.TextureCreate(2, 2);
+    for (int i = 0; i < 4; ++i) fx.Gfx.TextureLock(tex)[i] = 0xFFFF0000u;
+    fx.Gfx.TextureUnlock(tex);
+    QOR::QOR4 q = MakeQuad(2, 2, tex, 0xFFFFFFFF);
+    ASSERT_TRUE(fx.Frame([&] {
+        fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0);
+        for (int i = 0; i < 4; ++i) fx.Gfx.TextureLock(tex)[i] = 0xFF00FF00u;
+        fx.Gfx.TextureUnlock(tex);
+        fx.Gfx.RenderQOR4(&q, 20, 10, 1, 1, 0, 0, 0);
+    }));
+    EXPECT_EQ(fx.Pixel(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(fx.Pixel(20, 10), 0xFF00FF00u);
+}
+
+TEST_F(Draw, ConsecutiveQuadsShareDrawCallsAndKeepOrder)
+{
+    uint32_t a = fx.Gfx.TextureCreate(1, 1), b = fx.Gfx.TextureCreate(1, 1);
+    fx.Gfx.TextureLock(a)[0] = 0xFFFF0000u;
+    fx.Gfx.TextureLock(b)[0] = 0xFF0000FFu;
+    QOR::QOR4 qa = MakeQuad(10, 10, a, 0xFFFFFFFF), qb = MakeQuad(10, 10, b, 0xFFFFFFFF);
+    ASSERT_TRUE(fx.Frame({}));
+
+    uint64_t before = fx.Gfx.DrawCalls();
+    ASSERT_TRUE(fx.Frame([&] {
+        for (int i = 0; i < 50; ++i) fx.Gfx.RenderQOR4(&qa, static_cast<float>(i * 4), 0, 1, 1, 0, 0, 0);
+    }));
+    // One call for the 50 quads, one for the copy of the scene.
+    EXPECT_EQ(fx.Gfx.DrawCalls() - before, 2u);
+
+    before = fx.Gfx.DrawCalls();
+    ASSERT_TRUE(fx.Frame([&] {
+        for (int i = 0; i < 50; ++i) fx.Gfx.RenderQOR4(i % 2 ? &qb : &qa, static_cast<float>(i * 4), 0, 1, 1, 0, 0, 0);
+    }));
+    EXPECT_EQ(fx.Gfx.DrawCalls() - before, 51u);
+    // Overlapping quads: the later one wins, as drawn one at a time.
+    EXPECT_EQ(fx.Pixel(5, 5), 0xFF0000FFu);    // quad 1 (b) over quad 0 (a)
+    EXPECT_EQ(fx.Pixel(9, 5), 0xFFFF0000u);    // quad 2 (a) over quad 1
+    EXPECT_EQ(fx.Pixel(197, 5), 0xFF0000FFu);  // last quad (49, b)
+}
+
+TEST_F(Draw, PointSpritesAreTexturedUprightSquares)
+{
+    // 8 x 8 point texture: top half red, bottom half green.
+    uint32_t tex = fx.Gfx.TextureCreate(8, 8);
+    uint32_t* px = fx.Gfx.TextureLock(tex);
+    for (int i = 0; i < 64; ++i) px[i] = i < 32 ? 0xFFFF0000u : 0xFF00FF00u;
+    QOR::QORPARTICLE p[3]{};
+    for (int i = 0; i < 3; ++i) {
+        p[i].Alive = i != 1;
+        p[i].Pos[0] = 50.0f + 100 * i;
+        p[i].Pos[1] = 60;
+        p[i].Color = 0xFFFFFFFF;
+        p[i].Next = i < 2 ? &p[i + 1] : nullptr;
+    }
+    QOR::QORPARTICSYS sys{};
+    sys.PointSize = 2;
+    sys.TexHeight = 8;
+    sys.Texture = tex;
+    sys.Head = &p[0];
+    sys.Blend = QOR::JENUM::BLEND_POINT_ALPHA;
+    ASSERT_TRUE(fx.Frame([&] { EXPECT_EQ(fx.Gfx.RenderJPARTIC(&sys), 1); }));
+    fx.SavePng("points.png");
+    // 16 pixels around (50, 60): red above, green below.
+    Box red = Find(fx, 0xFFFF0000u, 100), green = Find(fx, 0xFF00FF00u, 100);
+    EXPECT_EQ(red.x0, 42);
+    EXPECT_EQ(red.x1, 57);
+    EXPECT_EQ(red.y0, 52);
+    EXPECT_EQ(red.y1, 59);
+    EXPECT_EQ(green.y0, 60);
+    EXPECT_EQ(green.y1, 67);
+    EXPECT_EQ(fx.Pixel(150, 60), 0xFF000000u);  // the dead particle
+    EXPECT_EQ(fx.Pixel(250, 55), 0xFFFF0000u);
+
+    QOR::QORPARTICSYS empty{};
+    EXPECT_EQ(fx.Gfx.RenderJPARTIC(&empty), 0);
+}
+
+TEST_F(Draw, ManyParticlesGoOutInBatchesOf500)
+{
+    std::vector<QOR::QORPARTICLE> p(1234);
+    for (size_t i = 0; i < p.size(); ++i) {
+        p[i] = QOR::QORPARTICLE{};
+        p[i].Alive = 1;
+        p[i].Pos[0] = static_cast<float>(i % 400);
+        p[i].Pos[1] = static_cast<float>(i / 400);
+        p[i].Color = 0xFFFFFFFF;
+        p[i].Next = i + 1 < p.size() ? &p[i + 1] : nullptr;
+    }
+    QOR::QORPARTICSYS sys{};
+    sys.PointSize = 1;
+    sys.TexHeight = 1;
+    sys.Texture = fx.Gfx.DefaultTexture;
+    sys.Head = &p[0];
+    sys.Blend = QOR::JENUM::BLEND_POINT_ADD;
+    uint64_t before = fx.Gfx.DrawCalls();
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderJPARTIC(&sys); }));
+    EXPECT_EQ(fx.Gfx.DrawCalls() - before, 3u + 1u);
+}
+
+// Each blend mode over an opaque grey background, read from the scene texture.
+TEST_F(Draw, BlendModesOnKnownBackground)
+{
+    uint32_t tex = fx.Gfx.TextureCreate(1, 1);
+    fx.Gfx.TextureLock(tex)[0] = 0xFF203040u;   // texture colour, opaque
+    const uint32_t diffuse = 0x80400000u;        // half alpha
+    const double a = 128 / 255.0;
+    struct Case {
+        int mode;
+        double r, g, b, alpha;
+    };
+    const double bg = 0x40;
+    // Texture (0x20, 0x30, 0x40) x diffuse (0x40, 0, 0): colour (0x20 * 0x40 / 255, 0, 0).
+    const double mr = 0x20 * 0x40 / 255.0;
+    const Case cases[] = {
+        {QOR::JENUM::BLEND_OPAQUE, mr, 0, 0, a * 255},
+        {QOR::JENUM::BLEND_ALPHA, mr * a + bg * (1 - a), bg * (1 - a), bg * (1 - a), 255 * (a * a + (1 - a))},
+        {QOR::JENUM::BLEND_ADD, bg + mr * a, bg, bg, 255},
+        // Texture + diffuse: (0x60, 0x30, 0x40), alpha = texture alpha x diffuse alpha.
+        {QOR::JENUM::BLEND_ADD_COLOR, bg + 0x60 * a, bg + 0x30 * a, bg + 0x40 * a, 255},
+        {QOR::JENUM::BLEND_POINT_ALPHA, mr * a + bg * (1 - a), bg * (1 - a), bg * (1 - a), 255 * (a * a + (1 - a))},
+        {QOR::JENUM::BLEND_POINT_ADD, bg + mr * a, bg, bg, 255},
+    };
+    for (const Case& c : cases) {
+        QOR::QOR4 back = MakeQuad(20, 20, fx.Gfx.DefaultTexture, 0xFF404040u, QOR::JENUM::BLEND_OPAQUE);
+        QOR::QOR4 q = MakeQuad(10, 10, tex, diffuse, c.mode);
+        ASSERT_TRUE(fx.Frame([&] {
+            fx.Gfx.RenderQOR4(&back, 0, 0, 1, 1, 0, 0, 0);
+            fx.Gfx.RenderQOR4(&q, 5, 5, 1, 1, 0, 0, 0);
+        }));
+        std::vector<uint32_t> scene = fx.SceneTexture();
+        uint32_t got = scene[8 * 400 + 8];
+        uint32_t want = (static_cast<uint32_t>(std::lround(std::min(c.alpha, 255.0))) << 24) |
+                        (static_cast<uint32_t>(std::lround(std::min(c.r, 255.0))) << 16) |
+                        (static_cast<uint32_t>(std::lround(std::min(c.g, 255.0))) << 8) |
+                        static_cast<uint32_t>(std::lround(std::min(c.b, 255.0)));
+        EXPECT_TRUE(testsupport::ColorNear(got, want, 2)) << "mode " << c.mode << std::hex << " got " << got
+                                                          << " want " << want;
+        // Outside the quad the background stays.
+        EXPECT_EQ(scene[2 * 400 + 2], 0xFF404040u) << "mode " << c.mode;
+    }
+}
+
 } // namespace
