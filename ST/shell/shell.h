@@ -83,8 +83,9 @@ public:
     JMSG Msg;
     // Seconds since the last drawn frame (kept by Render).
     float fr;
-    // Files of the working folder opened when the loop ends, in order; names that are empty,
-    // absolute or step out with ".." are skipped.
+    // Files of the working folder opened when the loop ends, in order (the program entry puts
+    // the edition's url_file and exe_file here); names that are empty, absolute, step out
+    // with ".." or name nothing that exists are skipped.
     std::vector<std::string> ExitOpenFiles;
     platform::Thread* Loader;
     std::atomic<bool> ClosingFlag;

@@ -1,6 +1,7 @@
 // game.xml on pugixml and the small name checks of the shell (profile folders, window title,
 // files opened at exit). Depends on pugixml only.
 #include <cstring>
+#include <filesystem>
 
 #include <pugixml.hpp>
 
@@ -76,6 +77,18 @@ bool IsWorkFolderFile(const std::string& name)
         start = end + 1;
     }
     return true;
+}
+
+std::vector<std::string> ExitPaths(const std::string& dir, const std::vector<std::string>& names)
+{
+    std::vector<std::string> out;
+    for (const std::string& name : names) {
+        if (!IsWorkFolderFile(name)) continue;
+        std::string path = dir + "/" + name;
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec)) out.push_back(path);
+    }
+    return out;
 }
 
 } // namespace QOR::shell

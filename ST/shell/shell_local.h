@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ST/base/base.h"
 
@@ -45,6 +46,9 @@ void CopyGameName(char* dst, const char* src);
 // True for a plain relative name of a file inside the working folder: not empty, not
 // absolute, no ".." step.
 bool IsWorkFolderFile(const std::string& name);
+
+// Full paths (dir + "/" + name) of the names that pass IsWorkFolderFile and exist, in order.
+std::vector<std::string> ExitPaths(const std::string& dir, const std::vector<std::string>& names);
 
 // One pacing step of the render loop: adds the iteration's time to the frame accumulator and
 // to the time since the last drawn frame. True when a frame is due; then frameDt is the time

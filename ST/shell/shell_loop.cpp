@@ -104,14 +104,10 @@ void ST_GAME::SetState(int state)
 
 void ST_GAME::OpenExitFiles()
 {
-    std::string dir = ifile.GetCurrentDir();
-    for (const std::string& name : ExitOpenFiles) {
-        if (name.empty()) continue;
-        // NOTE: the names come from a data file; only files inside the working folder open.
-        if (!shell::IsWorkFolderFile(name)) continue;
-        std::string path = dir + "/" + name;
+    // NOTE: the names come from a data file; only existing files inside the working folder
+    // are handed to the desktop.
+    for (const std::string& path : shell::ExitPaths(ifile.GetCurrentDir(), ExitOpenFiles))
         ifile.fOpenURL(path.c_str());
-    }
 }
 
 } // namespace QOR

@@ -155,6 +155,15 @@ TEST(ShellNames, ExitFilesMustStayInTheWorkingFolder)
     for (auto& c : cases) EXPECT_EQ(IsWorkFolderFile(c.first), c.second) << c.first;
 }
 
+TEST(ShellNames, ExitPathsKeepOnlyExistingWorkFolderFiles)
+{
+    WriteAll("exit_site.url", "x");
+    const std::vector<std::string> names = {"", "exit_site.url", "missing.url", "../exit_site.url",
+                                            "/bin/true", "exit_site.url"};
+    EXPECT_EQ(ExitPaths(".", names), (std::vector<std::string>{"./exit_site.url", "./exit_site.url"}));
+    std::remove("exit_site.url");
+}
+
 TEST(FramePacing, FiveMillisecondIterations)
 {
     float acc = 0, since = 0, frameDt = 0;
