@@ -1,0 +1,190 @@
+// The texture store without a window: blank textures, locking, freeing, sizes, loading
+// pictures from files and from password-protected zip packs, the default texture on failure,
+// and creation from two threads at once.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ST/render/render.h"
+#include "support/gl_fixture.h"
+
+namespace {
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+const std::vector<uint32_t> kPicture = {0xFFFF0000u, 0x8000FF00u, 0x00000000u,
+                                        0xFF0000FFu, 0x40FFFFFFu, 0xFF123456u};
+
+// A 2 x 2 24-bit BMP (no alpha channel): top row blue, green; bottom row red, white.
+void WriteBmp(const std::string& path)
+{
+    const uint8_t header[54] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0,
+                                0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0};
+    // Bottom row first, blue-green-red bytes, rows padded to 4 bytes.
+    const uint8_t rows[16] = {0, 0, 255, 255, 255, 255, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0};
+    std::ofstream f(path, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(header), sizeof header);
+    f.write(reinterpret_cast<const char*>(rows), sizeof rows);
+}
+
+class Textures : public ::testing::Test {
+protected:
+    QOR::QORGFX gfx;
+};
+
+TEST_F(Textures, CreatedTexturesReadZeroAndKeepWhatIsWritten)
+{
+    uint32_t t = gfx.TextureCreate(5, 3);
+    ASSERT_NE(t, 0u);
+    EXPECT_EQ(gfx.LastTexture, t);
+    EXPECT_EQ(gfx.LastTexW, 5);
+    EXPECT_EQ(gfx.LastTexH, 3);
+    EXPECT_EQ(gfx.GetTextureW(t), 5);
+    EXPECT_EQ(gfx.GetTextureH(t), 3);
+    gfx.LastTexW = gfx.LastTexH = 0;
+    uint32_t* px = gfx.TextureLock(t);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(gfx.LastTexW, 5);
+    EXPECT_EQ(gfx.LastTexH, 3);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(px[i], 0u);
+    px[2 * 5 + 4] = 0xFFABCDEFu;   // rows without gaps: (4, 2)
+    EXPECT_EQ(gfx.TextureUnlock(t), 0);
+    EXPECT_EQ(gfx.TextureLock(t)[14], 0xFFABCDEFu);
+    EXPECT_EQ(gfx.TextureCreate(0, 4), 0u);
+    EXPECT_EQ(gfx.TextureCreate(4, -1), 0u);
+}
+
+TEST_F(Textures, FreeReleasesEverythingButTheDefault)
+{
+    EXPECT_EQ(gfx.GetTextureW(gfx.DefaultTexture), 8);
+    EXPECT_EQ(gfx.TextureLock(gfx.DefaultTexture)[63], 0xFFFFFFFFu);
+    EXPECT_EQ(gfx.TextureFree(gfx.DefaultTexture), -1);
+    EXPECT_EQ(gfx.GetTextureH(gfx.DefaultTexture), 8);
+
+    uint32_t t = gfx.TextureCreate(2, 2);
+    EXPECT_EQ(gfx.TextureFree(t), 0);
+    EXPECT_EQ(gfx.TextureFree(t), -1);
+    EXPECT_EQ(gfx.GetTextureW(t), -1);
+    EXPECT_EQ(gfx.GetTextureWH(t).x, -1);
+    EXPECT_EQ(gfx.GetTextureWH(t).y, -1);
+    EXPECT_EQ(gfx.TextureLock(t), nullptr);
+    EXPECT_EQ(gfx.TextureUnlock(t), -1);
+    // Handles are never reused.
+    EXPECT_NE(gfx.TextureCreate(2, 2), t);
+    EXPECT_EQ(gfx.TextureLock(0), nullptr);
+}
+
+TEST_F(Textures, PicturesLoadAsExactPixelsAtTheirOwnSize)
+{
+    ASSERT_TRUE(testsupport::SaveScreenshot("tex_3x2.png", 3, 2, kPicture.data()));
+    uint32_t t = gfx.TextureLoad("tex_3x2.png");
+    ASSERT_NE(t, gfx.DefaultTexture);
+    EXPECT_EQ(gfx.LastTexW, 3);
+    EXPECT_EQ(gfx.LastTexH, 2);
+    uint32_t* px = gfx.TextureLock(t);
+    for (size_t i = 0; i < kPicture.size(); ++i) EXPECT_EQ(px[i], kPicture[i]) << i;
+
+    WriteBmp("tex_2x2.bmp");
+    t = gfx.TextureLoad("tex_2x2.bmp");
+    ASSERT_NE(t, gfx.DefaultTexture);
+    px = gfx.TextureLock(t);
+    EXPECT_EQ(px[0], 0xFF0000FFu);   // opaque formats get alpha 255
+    EXPECT_EQ(px[1], 0xFF00FF00u);
+    EXPECT_EQ(px[2], 0xFFFF0000u);
+    EXPECT_EQ(px[3], 0xFFFFFFFFu);
+}
+
+TEST_F(Textures, MissingPictureGivesTheDefaultTexture)
+{
+    gfx.LastTexW = 77;
+    CaptureStdout();
+    uint32_t t = gfx.TextureLoad("no_such_picture.png");
+    std::string out = GetCapturedStdout();
+    EXPECT_EQ(t, gfx.DefaultTexture);
+    EXPECT_EQ(gfx.LastTexW, 77);
+    EXPECT_EQ(out, "\n\nTextue not load no_such_picture.png\n");
+}
+
+class Packs : public Textures {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(testsupport::SaveScreenshot("pic.png", 3, 2, kPicture.data()));
+        std::ofstream("bad.png") << "not a picture";
+        std::remove("pack.zip");
+        ASSERT_EQ(std::system("zip -q -P s3cret pack.zip pic.png bad.png"), 0);
+    }
+    char pack[16] = "pack.zip";
+};
+
+TEST_F(Packs, EntryLoadsWithThePassword)
+{
+    char name[] = "pic.png";
+    uint32_t t = gfx.TextureLoadZip(pack, name, "s3cret");
+    ASSERT_NE(t, gfx.DefaultTexture);
+    EXPECT_EQ(gfx.LastTexture, t);
+    EXPECT_EQ(gfx.LastTexW, 3);
+    EXPECT_EQ(gfx.LastTexH, 2);
+    uint32_t* px = gfx.TextureLock(t);
+    for (size_t i = 0; i < kPicture.size(); ++i) EXPECT_EQ(px[i], kPicture[i]) << i;
+}
+
+TEST_F(Packs, FailuresGiveTheDefaultTextureAndNameTheEntryNotThePassword)
+{
+    struct Case {
+        char const* pack;
+        char const* entry;
+        char const* password;
+        std::string console;
+    };
+    const Case cases[] = {
+        {"pack.zip", "other.png", "s3cret",
+         "\n\n\nZip find fail pack.zip other.png\nZip textue not load 3 other.png\n"},
+        {"pack.zip", "pic.png", "wrong", "Zip textue not load 3 pic.png\n"},
+        {"pack.zip", "bad.png", "s3cret", "Zip textue not load 2 bad.png\n"},
+        {"nopack.zip", "pic.png", "s3cret",
+         "Zip open failed zip nopack.zip ! name pic.png\nZip textue not load 1 pic.png\n"},
+    };
+    for (const Case& c : cases) {
+        std::string p = c.pack, e = c.entry;
+        CaptureStdout();
+        uint32_t t = gfx.TextureLoadZip(p.data(), e.data(), c.password);
+        std::string out = GetCapturedStdout();
+        EXPECT_EQ(t, gfx.DefaultTexture) << c.entry;
+        // The file service may add a line of its own before ours.
+        ASSERT_GE(out.size(), c.console.size()) << out;
+        EXPECT_EQ(out.substr(out.size() - c.console.size()), c.console);
+        EXPECT_EQ(out.find("s3cret"), std::string::npos);
+    }
+    // The pack was closed each time: a good load still works.
+    char name[] = "pic.png";
+    EXPECT_NE(gfx.TextureLoadZip(pack, name, "s3cret"), gfx.DefaultTexture);
+}
+
+TEST_F(Textures, TwoThreadsCreateLockAndFreeAtOnce)
+{
+    auto work = [&](uint32_t colour) {
+        for (int i = 0; i < 500; ++i) {
+            uint32_t t = gfx.TextureCreate(4, 4);
+            uint32_t* px = gfx.TextureLock(t);
+            for (int k = 0; k < 16; ++k) px[k] = colour;
+            gfx.TextureUnlock(t);
+            EXPECT_EQ(gfx.GetTextureW(t), 4);
+            EXPECT_EQ(gfx.TextureLock(t)[15], colour);
+            if (i % 2) {
+                EXPECT_EQ(gfx.TextureFree(t), 0);
+            }
+        }
+    };
+    std::thread a(work, 0xFF111111u), b(work, 0xFF222222u);
+    a.join();
+    b.join();
+}
+
+} // namespace
