@@ -1,0 +1,205 @@
+// The renderer's own logic: logical-screen fit and mouse mapping, the default view's pixel
+// mapping, filtering rule, blend-mode cache, layers, the pass state machine and mode changes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ST/render/render.h"
+#include "support/gl_fixture.h"
+
+namespace {
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+// Back-buffer pixel of world point (x, y, 0) under the current transforms.
+void Project(const QOR::QORGFX& g, float x, float y, float* px, float* py)
+{
+    auto mul = [](const QOR::JMATRIX& a, const QOR::JMATRIX& b) {
+        QOR::JMATRIX r{};
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                for (int k = 0; k < 4; ++k) r.m[i][j] += a.m[i][k] * b.m[k][j];
+        return r;
+    };
+    QOR::JMATRIX m = mul(mul(g.World, g.View), g.Projection);
+    float p[4] = {x, y, 0, 1}, c[4] = {0, 0, 0, 0};
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) c[j] += p[i] * m.m[i][j];
+    *px = (c[0] / c[3] * 0.5f + 0.5f) * g.ModeW;
+    *py = (0.5f - c[1] / c[3] * 0.5f) * g.ModeH;
+}
+
+struct FitCase {
+    int backW, backH, w, h;
+    float scale;
+    int scaledW, scaledH, offX, offY;
+};
+
+TEST(LogicalScreen, FitsCentredWithBars)
+{
+    const FitCase cases[] = {
+        {1280, 1024, 1024, 768, 1.25f, 1280, 960, 0, 32},
+        {1920, 1200, 1920, 1080, 1.0f, 1920, 1080, 0, 60},
+        {1024, 768, 1024, 768, 1.0f, 1024, 768, 0, 0},
+        {1920, 1080, 1024, 768, 1.40625f, 1440, 1080, 240, 0},
+    };
+    for (const FitCase& c : cases) {
+        QOR::QORGFX g;
+        g.ModeW = c.backW;
+        g.ModeH = c.backH;
+        g.SetAdaptScreen(c.w, c.h);
+        EXPECT_FLOAT_EQ(g.AdaptScaleX, c.scale);
+        EXPECT_FLOAT_EQ(g.AdaptScaleY, c.scale);
+        EXPECT_EQ(g.ScaledW, c.scaledW);
+        EXPECT_EQ(g.ScaledH, c.scaledH);
+        EXPECT_EQ(g.AdaptOffX, c.offX);
+        EXPECT_EQ(g.AdaptOffY, c.offY);
+        EXPECT_EQ(g.GetBackWidth(), c.w);
+        EXPECT_EQ(g.GetBackHeight(), c.h);
+        // Logical (0, 0) lands on the offset, the far corner near the far edge of the fit.
+        float px, py;
+        Project(g, 0, 0, &px, &py);
+        EXPECT_NEAR(px, c.offX, 0.2);
+        EXPECT_NEAR(py, c.offY, 0.2);
+        Project(g, static_cast<float>(c.w), static_cast<float>(c.h), &px, &py);
+        EXPECT_NEAR(px, c.offX + c.scaledW, 1.0);
+        EXPECT_NEAR(py, c.offY + c.scaledH, 1.0);
+    }
+}
+
+TEST(LogicalScreen, MouseMapsBackToLogicalPixels)
+{
+    QOR::QORGFX g;
+    g.ModeW = 1280;
+    g.ModeH = 1024;
+    g.SetAdaptScreen(1024, 768);
+    int x, y;
+    g.WindowToLogical(640, 512, &x, &y);
+    EXPECT_EQ(x, 512);
+    EXPECT_EQ(y, 384);
+    g.WindowToLogical(0, 32, &x, &y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    // In a window the position passes through.
+    g.ModeW = 1024;
+    g.ModeH = 768;
+    g.SetAdaptScreen(1024, 768);
+    g.WindowToLogical(300, 200, &x, &y);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 200);
+    // No logical screen set yet: also unchanged.
+    QOR::QORGFX fresh;
+    fresh.WindowToLogical(17, 23, &x, &y);
+    EXPECT_EQ(x, 17);
+    EXPECT_EQ(y, 23);
+}
+
+TEST(LogicalScreen, DefaultViewPutsWorldUnitsOnPixels)
+{
+    QOR::QORGFX g;
+    g.ModeW = 800;
+    g.ModeH = 600;
+    g.SetDefaultView();
+    float px, py;
+    Project(g, 200, 100, &px, &py);
+    EXPECT_NEAR(px, 200, 0.5);
+    EXPECT_NEAR(py, 100, 0.5);
+}
+
+TEST(LogicalScreen, FilteringIsForcedOnOnlyWhenBothSidesDiffer)
+{
+    QOR::QORGFX g;
+    g.ModeW = 1280;
+    g.ModeH = 1024;
+    g.SetAdaptScreen(1024, 768);
+    g.SetAnisotropic(false);
+    EXPECT_TRUE(g.Anisotropic);
+    g.SetAdaptScreen(1280, 768);
+    g.SetAnisotropic(false);
+    EXPECT_FALSE(g.Anisotropic);
+    g.SetAnisotropic(true);
+    EXPECT_TRUE(g.Anisotropic);
+}
+
+TEST(BlendCache, RepeatsAreSkippedAndUnknownModesIgnored)
+{
+    QOR::QORGFX g;
+    EXPECT_EQ(g.GetBlendMode(), QOR::JENUM::BLEND_NONE);
+    EXPECT_EQ(g.SetBlendMode(1), 0);
+    EXPECT_EQ(g.SetBlendMode(1), 1);
+    EXPECT_EQ(g.SetBlendMode(7), 0);
+    EXPECT_EQ(g.GetBlendMode(), 1);
+    EXPECT_EQ(g.SetBlendMode(-1), 0);
+    EXPECT_EQ(g.GetBlendMode(), 1);
+    EXPECT_EQ(g.SetBlendMode(5), 0);
+    EXPECT_EQ(g.GetBlendMode(), 5);
+}
+
+TEST(Layers, ClampToZeroOneAndFloatBits)
+{
+    EXPECT_FLOAT_EQ(QOR::QORGFX::ConvertLayer(150), 1.0f);
+    EXPECT_FLOAT_EQ(QOR::QORGFX::ConvertLayer(-5), 0.0f);
+    EXPECT_FLOAT_EQ(QOR::QORGFX::ConvertLayer(50), 0.5f);
+    EXPECT_EQ(QOR::QORGFX::FlToDw(1.0f), 0x3F800000u);
+}
+
+TEST(Passes, RefuseOutOfOrderAndWithoutDevice)
+{
+    QOR::QORGFX none;
+    EXPECT_EQ(none.BeginFrame(), -1);
+    EXPECT_EQ(none.EndFrame(), -1);
+
+    testsupport::GlFixture fx;
+    if (!fx.Open(64, 48)) GTEST_SKIP() << "no display";
+    QOR::QORGFX& g = fx.Gfx;
+    EXPECT_EQ(g.BeginPostFrame(), -1);
+    EXPECT_EQ(g.EndPostFrame(), -1);
+    ASSERT_EQ(g.BeginFrame(), 0);
+    EXPECT_EQ(g.BeginFrame(), -1);
+    EXPECT_EQ(g.BeginPostFrame(), -1);
+    EXPECT_EQ(g.EndFrame(), 0);
+    EXPECT_EQ(g.EndFrame(), -1);
+    EXPECT_EQ(g.BeginPostFrame(), 0);
+    EXPECT_EQ(g.FrameState, 3);
+    EXPECT_EQ(g.EndPostFrame(), 0);
+    EXPECT_EQ(g.FrameState, 0);
+}
+
+TEST(Passes, ModeChangeResizesTheSceneAndReportsAResetOnce)
+{
+    testsupport::GlFixture fx;
+    if (!fx.Open(64, 48)) GTEST_SKIP() << "no display";
+    QOR::QORGFX& g = fx.Gfx;
+    CaptureStdout();
+    g.ChangeVideoMode(64, 48, false);
+    EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_EQ(g.BeginFrame(), 0);
+    g.EndFrame();
+    g.BeginPostFrame();
+    g.EndPostFrame();
+
+    CaptureStdout();
+    g.ChangeVideoMode(80, 60, false);
+    std::string out = GetCapturedStdout();
+    EXPECT_EQ(out.rfind("ChangeVideoMode...\n", 0), 0u);
+    EXPECT_NE(out.find("change video mode ok\n"), std::string::npos);
+    EXPECT_EQ(g.ModeW, 80);
+    EXPECT_EQ(g.ModeH, 60);
+    EXPECT_EQ(g.GetTextureW(g.GetScreen()), 80);
+    EXPECT_EQ(g.BeginFrame(), 2);
+    EXPECT_EQ(g.BeginFrame(), 0);
+    EXPECT_EQ(g.EndFrame(), 0);
+}
+
+TEST(Modes, ListsLandscapeModesOfTheDisplay)
+{
+    testsupport::GlFixture fx;
+    if (!fx.Open(32, 32)) GTEST_SKIP() << "no display";
+    std::vector<ZRM::iPOINT> modes{ZRM::iPOINT(1, 2)};
+    fx.Gfx.fGetAvailableResolution(modes);
+    for (const ZRM::iPOINT& m : modes) EXPECT_GE(m.x, m.y);
+    EXPECT_FALSE(modes.empty());   // Xvfb offers its screen size
+}
+
+} // namespace
