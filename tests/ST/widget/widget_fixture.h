@@ -30,6 +30,8 @@ protected:
     static void SetUpTestSuite()
     {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Sprites draw and load through the global renderer: the shell's one here.
+        QOR::BindEngineGlobals();
         WritePictures();
         QOR::GetGame()->Middle = ZRM::iPOINT(512, 384);
     }
