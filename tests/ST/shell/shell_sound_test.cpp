@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "ST/file/file.h"
 #include "ST/shell/shell_local.h"
@@ -51,6 +54,11 @@ protected:
     static void SetUpTestSuite()
     {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Each test case runs as a process of its own, side by side: work in a private folder.
+        char dir[] = "/tmp/shell_sound_XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        workDir = dir;
+        ASSERT_EQ(chdir(dir), 0);
         std::vector<char> wav = SmallWav();
         std::ofstream("click.wav", std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
         std::remove(kPack);
@@ -61,7 +69,9 @@ protected:
     {
         delete device;
         device = nullptr;
+        if (!workDir.empty()) std::filesystem::remove_all(workDir);
     }
+    static inline std::string workDir;
     void TearDown() override
     {
         QOR::ifile.CurrentPack = nullptr;
