@@ -1,0 +1,54 @@
+// The game program's plain functions and globals: the callbacks the shell calls (loader,
+// per-frame update, scene and overlay passes, focus changes), the device-reset hook, and the
+// game-object, loading-screen and particle globals they read.
+// Depends on the shell (ST/shell), the settings' shared objects and the particle systems.
+#pragma once
+
+#include <cstdint>
+
+class PARTIC_CIRCLE;
+namespace QOR {
+class PARTIC;
+}
+namespace GAME {
+class LOADING_SCREEN;
+class PUZZLE_STANDIN;
+}
+
+// The game object; the loader makes it last. Null until then.
+// NOTE: temporary type until the game hub exists (see puzzle_standin.h).
+extern GAME::PUZZLE_STANDIN* puzzle;
+// The loading screen, from its creation by the loader until the hand-over.
+extern GAME::LOADING_SCREEN* loading;
+// The board's particle systems: it creates and deletes them; null while none exists.
+extern PARTIC_CIRCLE* partHelp;
+extern PARTIC_CIRCLE* partGlue;
+extern QOR::PARTIC* ePartBullet;
+
+// Shell callbacks.
+void Initgoizflhgz(void*);   // the loader, on its own thread
+int Updatenjlkxfdg();        // per-frame update
+void Renderjbxoig();         // scene pass
+void PostRndr();             // overlay pass; the pointer last
+void KillFocus();            // pauses both music tracks
+void FocusG();               // resumes them
+
+// Called by the shell after the renderer had to reset its device.
+void PuzzleReset();
+
+namespace GAME {
+
+// The program's start-up up to and including the shell's Init (which starts the loader).
+// False, after a plain message, when the start cannot go on (no pack key file).
+bool StartProgram();
+// The main loop; 0 after a normal end.
+int RunProgram();
+
+// Milliseconds on the steady clock when the program started (set by the entry), so the
+// loader can report how long start-up took. 0 when not set.
+extern int64_t StartMs;
+
+// Milliseconds of a steady clock, for the start-up time lines.
+int64_t SteadyMs();
+
+} // namespace GAME

@@ -1,0 +1,82 @@
+// The frame and focus callbacks the shell calls on the main thread, the device-reset hook,
+// and the globals they read. They take no lock: they only run after loading, when the main
+// thread is the game's only thread.
+#include <chrono>
+
+#include "GAME/app/app.h"
+#include "GAME/app/puzzle_standin.h"
+#include "GAME/settings/shared_objects.h"
+#include "ST/base/globals.h"
+#include "ST/input/input.h"
+#include "ST/particle/particle.h"
+#include "ST/shell/shell.h"
+#include "ST/sound/sound.h"
+#include "ST/sprite/sprite.h"
+
+GAME::PUZZLE_STANDIN* puzzle = nullptr;
+GAME::LOADING_SCREEN* loading = nullptr;
+PARTIC_CIRCLE* partHelp = nullptr;
+PARTIC_CIRCLE* partGlue = nullptr;
+QOR::PARTIC* ePartBullet = nullptr;
+
+namespace GAME {
+
+int64_t StartMs = 0;
+
+int64_t SteadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace GAME
+
+namespace {
+
+// Set until the first game frame has run.
+bool g_firstFrame = true;
+
+} // namespace
+
+int Updatenjlkxfdg()
+{
+    if (g_firstFrame) {
+        g_firstFrame = false;
+        // A press or key that came while loading must not reach the game as a fresh one.
+        INPUTNAME->Update(0);
+    }
+    if (partHelp) partHelp->Update(0, 0.0f);
+    if (partGlue) partGlue->Update(0, 0.0f);
+    if (ePartBullet) ePartBullet->Update(0, 0.0f);
+    puzzle->Update(0, 0.0f);
+    Mouse->Update(0, 0.0f);
+    return 0;
+}
+
+void Renderjbxoig()
+{
+    puzzle->Render(0);
+}
+
+void PostRndr()
+{
+    if (puzzle) puzzle->PostRender();
+    Mouse->Render(0);
+}
+
+void KillFocus()
+{
+    QOR::PauseSound(eBack1);
+    QOR::PauseSound(eBack2);
+}
+
+void FocusG()
+{
+    QOR::ResumeSound(eBack1);
+    QOR::ResumeSound(eBack2);
+}
+
+void PuzzleReset()
+{
+    if (puzzle) puzzle->Reset(Game->ResPixels);
+}

@@ -1,0 +1,72 @@
+// The game program's start: engine globals, pack passwords, the edition and settings files,
+// the shell's name, callbacks, clear colour and random seed, then Init. main() runs the loop.
+// Depends on the shell, the settings and the program's callbacks (app.h).
+#include <cstdio>
+
+#include "GAME/app/app.h"
+#include "GAME/app/app_local.h"
+#include "GAME/settings/edition.h"
+#include "GAME/settings/pack_passwords.h"
+#include "GAME/settings/settings.h"
+#include "GAME/settings/settings_globals.h"
+#include "ST/base/globals.h"
+#include "ST/file/file.h"
+#include "ST/shell/shell.h"
+
+namespace GAME {
+
+namespace {
+
+// What Run returns after the loop ended normally.
+constexpr int kRunEnded = -100500;
+
+void NameWindow(const char* name)
+{
+    Game->SetGameName(name);
+}
+
+} // namespace
+
+bool StartProgram()
+{
+    StartMs = SteadyMs();
+    // Game, qor and INPUTNAME; cs needs no set-up and lives as long as the program.
+    QOR::BindEngineGlobals();
+
+    // Every pack opens with a password from the key file, so it is read before the first.
+    const bool haveKeys = QOR::ifile.CheckFileExist(kPackPasswordFile);
+    LoadPackPasswords(kPackPasswordFile);
+    if (!haveKeys) {
+        std::fprintf(stderr, "Cannot start: the pack key file %s is missing from the working folder.\n",
+                     kPackPasswordFile);
+        return false;
+    }
+
+    LoadEdition();
+    WindowNameHook = NameWindow;
+    LoadConfig();
+    app::Say("Programm starting ");
+    Game->SetGameName(chTEXT_PRODUCT_NAME);
+
+    Game->SetIni(Initgoizflhgz);
+    Game->SetRnd(Renderjbxoig);
+    Game->SetUpd(Updatenjlkxfdg);
+    Game->SetKillFocusFunc(KillFocus);
+    Game->SetPostRnd(PostRndr);
+    Game->SetSetFocusFunc(FocusG);
+    Game->SetClearColor(static_cast<int>(0xFF000000u));
+    Game->Random.Seed(static_cast<float>(Game->Timer.GetCurTime()));
+    // The edition's URL file and program open, in this order, when the loop ends.
+    Game->ExitOpenFiles = {gEdition.url_file, gEdition.exe_file};
+
+    app::Say("Programm starting init...");
+    Game->Init(chTEXT_COMPANY_NAME, chTEXT_PRODUCT_NAME);
+    return true;
+}
+
+int RunProgram()
+{
+    return Game->Run() == kRunEnded ? 0 : 1;
+}
+
+} // namespace GAME
