@@ -287,9 +287,9 @@ static constexpr int kEdge = 8;
 
 static Rgb PaperAt(int x, int y)
 {
-    double n = Fbm(x / 128.0 * 8, y / 128.0 * 8, 4, 8, 1111);
+    double n = Fbm(x / 128.0 * 16, y / 128.0 * 16, 3, 16, 1111);
     double f = Noise(x / 128.0 * 64, y / 128.0 * 8, 64, 1112);
-    return Scale(kPaper, 1.0 + 0.5 * ((n - 0.5) * 0.6 + (f - 0.5) * 0.25));
+    return Scale(kPaper, 1.0 + (n - 0.5) * 0.1 + (f - 0.5) * 0.06);
 }
 
 static Rgb CoverAt(int x, int y)

@@ -12,7 +12,18 @@ namespace {
 
 class Random {
 public:
-    explicit Random(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
+    explicit Random(uint32_t seed) : s(seed * 2654435761u + 12345u)
+    {
+        // Mix the seed well: nearby seeds must give unrelated pictures.
+        s ^= s >> 16;
+        s *= 0x7FEB352Du;
+        s ^= s >> 15;
+        s *= 0x846CA68Bu;
+        s ^= s >> 16;
+        s |= 1u;
+        for (int i = 0; i < 8; ++i)
+            U();
+    }
     double U()
     {
         s ^= s << 13;

@@ -234,8 +234,8 @@ cairo_surface_t* WoodTexture(int w, int h, uint32_t seed, Rgb dark, Rgb light, b
     return Procedural(w, h, [=](double x, double y) {
         int k = std::min(planks - 1, static_cast<int>(y) / plank);
         double u = x / w * px, v = y / h * px;
-        double warp = Fbm(u, v * 4, 4, px, seed + 7) * 6.0;
-        double rings = std::sin((v * 9.0 + warp + k * 1.7) * M_PI);
+        double warp = Fbm(u * 0.5, v, 3, 4, seed + 7) * 5.0;
+        double rings = std::sin((v * 6.0 + warp + k * 1.7) * M_PI);
         double grain = Fbm(u * 2, v * 16, 3, px * 2, seed + 13);
         double t = 0.5 + 0.28 * rings + 0.35 * (grain - 0.5);
         double tone = 0.9 + 0.2 * Lattice(k, 0, 64, seed + 3);
@@ -259,9 +259,10 @@ cairo_surface_t* WoodTexture(int w, int h, uint32_t seed, Rgb dark, Rgb light, b
 cairo_surface_t* PaperTexture(int w, int h, uint32_t seed, Rgb base, double grain)
 {
     return Procedural(w, h, [=](double x, double y) {
-        double n = Fbm(x / w * 8, y / h * 8, 5, 8, seed);
-        double fibre = Noise(x / w * 64, y / h * 8, 64, seed + 99);
-        double k = 1.0 + grain * ((n - 0.5) * 0.6 + (fibre - 0.5) * 0.25);
+        // Fine speckle and short fibres; no large blotches.
+        double n = Fbm(x / w * 32, y / h * 32, 3, 32, seed);
+        double fibre = Noise(x / w * 128, y / h * 16, 128, seed + 99);
+        double k = 1.0 + grain * ((n - 0.5) * 0.22 + (fibre - 0.5) * 0.12);
         return Scale(base, k);
     });
 }

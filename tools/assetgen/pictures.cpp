@@ -47,34 +47,14 @@ const Wallpaper kWallpapers[] = {
     {0, "nature_yellow_flower.jpg", "/usr/share/backgrounds/mate/nature/YellowFlower.jpg", kMate, kGpl},
 
     {1, "abstract_elephants.jpg", "/usr/share/backgrounds/mate/abstract/Elephants.jpg", kMate, kGpl},
-    {1, "abstract_flow.jpg", "/usr/share/backgrounds/mate/abstract/Flow.png", kMate, kGpl},
-    {1, "abstract_gulp.jpg", "/usr/share/backgrounds/mate/abstract/Gulp.png", kMate, kGpl},
-    {1, "abstract_silk.jpg", "/usr/share/backgrounds/mate/abstract/Silk.png", kMate, kGpl},
-    {1, "abstract_spring.jpg", "/usr/share/backgrounds/mate/abstract/Spring.png", kMate, kGpl},
-    {1, "abstract_waves.jpg", "/usr/share/backgrounds/mate/abstract/Waves.png", kMate, kGpl},
-    {1, "abstract_green_traditional.jpg", "/usr/share/backgrounds/mate/desktop/GreenTraditional.jpg", kMate, kGpl},
-    {1, "abstract_stripes.jpg", "/usr/share/backgrounds/mate/desktop/Stripes.png", kMate, kGpl},
     {1, "abstract_adwaita_day.jpg", "/usr/share/backgrounds/gnome/adwaita-l.webp", kGnome, "CC-BY-SA-3.0"},
     {1, "abstract_adwaita_night.jpg", "/usr/share/backgrounds/gnome/adwaita-d.webp", kGnome, "CC-BY-SA-3.0"},
-
-    {2, "colour_cold.jpg", "/usr/share/backgrounds/mate/desktop/Ubuntu-Mate-Cold-no-logo.png", kMate, "CC-BY-SA-4.0"},
-    {2, "colour_dark.jpg", "/usr/share/backgrounds/mate/desktop/Ubuntu-Mate-Dark-no-logo.png", kMate, "CC-BY-SA-4.0"},
-    {2, "colour_bright.jpg", "/usr/share/backgrounds/mate/desktop/Ubuntu-Mate-Radioactive-no-logo.png", kMate,
-     "CC-BY-SA-4.0"},
-    {2, "colour_warm.jpg", "/usr/share/backgrounds/mate/desktop/Ubuntu-Mate-Warm-no-logo.png", kMate, "CC-BY-SA-4.0"},
-    {2, "colour_licorice_day.jpg", "/usr/share/backgrounds/gnome/licorice-l.webp", kGnome, kGnomePkg},
-    {2, "colour_licorice_night.jpg", "/usr/share/backgrounds/gnome/licorice-d.webp", kGnome, kGnomePkg},
-    {2, "colour_wood_day.jpg", "/usr/share/backgrounds/gnome/wood-l.webp", kGnome, kGnomePkg},
-    {2, "colour_wood_night.jpg", "/usr/share/backgrounds/gnome/wood-d.webp", kGnome, kGnomePkg},
-
-    {3, "pattern_grid_day.jpg", "/usr/share/backgrounds/gnome/grid-l.webp", kGnome, kGnomePkg},
-    {3, "pattern_grid_night.jpg", "/usr/share/backgrounds/gnome/grid-d.webp", kGnome, kGnomePkg},
-    {3, "pattern_pixels_day.jpg", "/usr/share/backgrounds/gnome/pixels-l.webp", kGnome, kGnomePkg},
-    {3, "pattern_pixels_night.jpg", "/usr/share/backgrounds/gnome/pixels-d.webp", kGnome, kGnomePkg},
-    {3, "pattern_symbols_day.jpg", "/usr/share/backgrounds/gnome/symbolic-l.webp", kGnome, kGnomePkg},
-    {3, "pattern_symbols_night.jpg", "/usr/share/backgrounds/gnome/symbolic-d.webp", kGnome, kGnomePkg},
-    {3, "pattern_truchet_day.jpg", "/usr/share/backgrounds/gnome/truchet-l.webp", kGnome, kGnomePkg},
-    {3, "pattern_truchet_night.jpg", "/usr/share/backgrounds/gnome/truchet-d.webp", kGnome, kGnomePkg},
+    {1, "abstract_licorice_day.jpg", "/usr/share/backgrounds/gnome/licorice-l.webp", kGnome, kGnomePkg},
+    {1, "abstract_licorice_night.jpg", "/usr/share/backgrounds/gnome/licorice-d.webp", kGnome, kGnomePkg},
+    {1, "abstract_grid_day.jpg", "/usr/share/backgrounds/gnome/grid-l.webp", kGnome, kGnomePkg},
+    {1, "abstract_grid_night.jpg", "/usr/share/backgrounds/gnome/grid-d.webp", kGnome, kGnomePkg},
+    {1, "abstract_truchet_day.jpg", "/usr/share/backgrounds/gnome/truchet-l.webp", kGnome, kGnomePkg},
+    {1, "abstract_truchet_night.jpg", "/usr/share/backgrounds/gnome/truchet-d.webp", kGnome, kGnomePkg},
 };
 
 constexpr int kCategories = 5;
@@ -264,10 +244,10 @@ std::vector<PictureCategory> PictureCatalogue(int minimum)
     }
     int next = 0;
     const int drawn = DrawnPictureCount();
-    // The fifth category is the drawn pictures; the others are topped up from the same set
-    // (each drawn picture is used once, then with a variation seed).
+    // Categories without wallpapers hold drawn pictures; every category is topped up from
+    // the drawn designs, each used once and then again with other random choices.
     for (int k = 0; k < kCategories; ++k) {
-        int want = (k == kCategories - 1) ? std::max(minimum, drawn) : minimum;
+        int want = std::max(minimum, k >= 2 ? (drawn + 1) / 2 : 0);
         while (static_cast<int>(cats[k].pictures.size()) < want) {
             int idx = next++;
             PictureSource p;
