@@ -1,10 +1,11 @@
 // Widget demo: one window showing each toolkit widget, text in every font anchor, a nine-part
 // frame and two running particle systems. Not part of the game; used to look at the toolkit.
-//   widgetdemo [--font file.fnt] [--screenshot out.png]
+//   widgetdemo [--font file.fnt] [--spacing N] [--screenshot out.png]
 // With --screenshot the demo runs for a moment, saves the frame and quits. Without --font it
 // uses a block font it writes itself. Depends on the shell, the toolkit and the settings
 // globals (the list box reads its pictures from them).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -53,15 +54,15 @@ void Build()
     demo.font->SetColor(0xFFFFFFFFu);
 
     demo.picture = new JBUTTON(Pic("picture.png").c_str());
-    demo.picture->Pos = ZRM::fPOINT(560, 60);
+    demo.picture->Pos = ZRM::fPOINT(540, 60);
     demo.map4 = new JBUTTONMAP4(Pic("button4.png").c_str());
-    demo.map4->Pos = ZRM::fPOINT(680, 60);
+    demo.map4->Pos = ZRM::fPOINT(650, 60);
     demo.check = new JBUTTONCHK(Pic("check2.png").c_str());
-    demo.check->Pos = ZRM::fPOINT(780, 60);
+    demo.check->Pos = ZRM::fPOINT(740, 60);
     demo.act = new BUTTONACT(Pic("button4.png").c_str(), Clicked);
-    demo.act->Pos = ZRM::fPOINT(860, 60);
+    demo.act->Pos = ZRM::fPOINT(830, 60);
     demo.act->TipFont = demo.font;
-    demo.act->TipText = "Tip: 100% verbatim";
+    demo.act->TipText = "100% tip";
 
     demo.slider = new QOR::JSLIDER_E(Pic("slider.png").c_str(), Pic("small4.png").c_str(), Pic("small4.png").c_str());
     demo.slider->SetMax(10);
@@ -121,6 +122,8 @@ int Update()
 {
     float dt = QOR::GetGame()->GetDt();
     demo.clock += dt;
+    // A screenshot shows the hover state and the tooltip of the callback button.
+    if (!demo.shot.empty()) QOR::GetGame()->Input.Pos = ZRM::iPOINT(830, 60);
     if (demo.picture->Update(0, 0)) std::printf("JBUTTON pressed\n");
     if (demo.map4->Update(0, 0)) std::printf("JBUTTONMAP4 clicked\n");
     if (demo.check->Update(0, 0)) std::printf("JBUTTONCHK %d\n", demo.check->Checked);
@@ -191,9 +194,12 @@ void PostRender()
 int main(int argc, char** argv)
 {
     std::string fontPath;
+    // The game sets each font's letter spacing from its settings; --spacing does that here.
+    const char* spacing = nullptr;
     for (int i = 1; i + 1 < argc; ++i) {
         if (!std::strcmp(argv[i], "--screenshot")) demo.shot = argv[++i];
         else if (!std::strcmp(argv[i], "--font")) fontPath = argv[++i];
+        else if (!std::strcmp(argv[i], "--spacing")) spacing = argv[++i];
     }
     demo.dir = (std::filesystem::temp_directory_path() / "widgetdemo-assets").string();
     std::error_code ec;
@@ -220,6 +226,7 @@ int main(int argc, char** argv)
     g->pMiddle = &g->Middle;
 
     demo.font = new QOR::JFONT(fontPath.c_str(), 0);
+    if (spacing) demo.font->Spacing = std::atoi(spacing);
     Build();
     g->SetUpd(Update);
     g->SetRnd(Render);
