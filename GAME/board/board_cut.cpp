@@ -1,0 +1,264 @@
+// The cutter as the board runs it: the grid drawn into the mask, one texture per piece built
+// in parallel out of the picture, then the piece records in grid order with their random
+// quarter turns, scatter points and start points, all from the generator seeded with 0.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "GAME/board/board.h"
+#include "GAME/board/cut_pieces.h"
+#include "ST/base/globals.h"
+#include "ST/render/render.h"
+#include "ST/shell/shell.h"
+#include "ST/sprite/sprite.h"
+
+namespace GAME {
+
+namespace {
+
+int g_cutThreads = 0;
+
+void Fill(uint32_t* px, ZRM::iPOINT size, uint32_t colour)
+{
+    std::fill(px, px + static_cast<size_t>(size.x) * size.y, colour);
+}
+
+void Widen(uint32_t* px, ZRM::iPOINT size, uint32_t key)
+{
+    const uint32_t side = 0x77FFFFFFu;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            if (px[static_cast<size_t>(y) * size.x + x] != key) continue;
+            auto set = [&](int xx, int yy) {
+                if (xx < 0 || yy < 0 || xx >= size.x || yy >= size.y) return;
+                uint32_t& p = px[static_cast<size_t>(yy) * size.x + xx];
+                if (p != key) p = side;
+            };
+            set(x + 1, y);
+            set(x - 1, y);
+            set(x, y + 1);
+            set(x, y - 1);
+        }
+}
+
+// The generator of the game; a private one when no shell exists (tools without a window).
+QOR::ST_RANDOM& Generator()
+{
+    static QOR::ST_RANDOM fallback;
+    return Game ? Game->Random : fallback;
+}
+
+} // namespace
+
+void SetCutThreads(int threads) { g_cutThreads = threads > 0 ? threads : 0; }
+int GetCutThreads() { return g_cutThreads; }
+
+CUT_LAYOUT PUZZLE_PIECES_SYSTEM::DrawGridInto(uint32_t colour, uint32_t* pixels, ZRM::iPOINT size,
+                                              std::vector<ZRM::iPOINT>* nodesOut)
+{
+    const CUT_LAYOUT l = ComputeCutLayout(size.x, size.y, MinCount, Distortion);
+    Cols = l.Cols;
+    Rows = l.Rows;
+    std::vector<ZRM::iPOINT> nodes = ComputeCutNodes(l);
+    delete[] Outlines;
+    Outlines = new ZRM::iPOINT[static_cast<size_t>(Cols) * Rows * kOutlinePoints]();
+    DrawCutGrid(l, nodes, colour, pixels, size, Outlines);
+    if (nodesOut) *nodesOut = std::move(nodes);
+    return l;
+}
+
+void PUZZLE_PIECES_SYSTEM::DrawGrid(uint32_t colour, int thick, uint32_t texture)
+{
+    const uint32_t tex = texture ? texture : (GridMask ? GridMask->GetTexture() : 0);
+    if (!qor || !tex) return;
+    const ZRM::iPOINT size = qor->GetTextureWH(tex);
+    if (size.x <= 0 || size.y <= 0) return;
+    uint32_t* px = qor->TextureLock(tex);
+    if (!px) return;
+    if (!texture) Fill(px, size, 0x00FFFFFFu);
+    DrawGridInto(colour, px, size, nullptr);
+    if (!texture && thick == 1) Widen(px, size, colour);
+    qor->TextureUnlock(tex);
+}
+
+void PUZZLE_PIECES_SYSTEM::DrawGrid3px(uint32_t key)
+{
+    const uint32_t tex = GridMask ? GridMask->GetTexture() : 0;
+    if (!qor || !tex) return;
+    const ZRM::iPOINT size = qor->GetTextureWH(tex);
+    uint32_t* px = qor->TextureLock(tex);
+    if (!px) return;
+    Widen(px, size, key);
+    qor->TextureUnlock(tex);
+}
+
+void PUZZLE_PIECES_SYSTEM::FitMaskToPicture(ZRM::iPOINT size)
+{
+    if (GridMask && qor->GetTextureWH(GridMask->GetTexture()).x == size.x &&
+        qor->GetTextureWH(GridMask->GetTexture()).y == size.y)
+        return;
+    // A mask of another size (the picture failed to load, say) would be drawn and read past
+    // its end; it is replaced by one of the picture's size where the old one stood.
+    const uint32_t tex = qor->TextureCreate(size.x, size.y);
+    JSPRITE* mask = new JSPRITE(tex);
+    if (GridMask) {
+        mask->Pos = GridMask->Pos;
+        mask->Scale = GridMask->Scale;
+        mask->Angle = GridMask->Angle;
+        delete GridMask;
+    }
+    GridMask = mask;
+}
+
+uint32_t PUZZLE_PIECES_SYSTEM::CutGrid(int x, int y, uint32_t source, ZRM::iPOINT size, ZRM::iPOINT cell, int col,
+                                       int row)
+{
+    (void)cell;
+    if (!qor || !GridMask) return 0;
+    const ZRM::iPOINT ps(size.x + 1, size.y + 1);
+    const uint32_t tex = qor->TextureCreate(ps.x, ps.y);
+    const ZRM::iPOINT ss = qor->GetTextureWH(source);
+    const uint32_t maskTex = GridMask->GetTexture();
+    const ZRM::iPOINT ms = qor->GetTextureWH(maskTex);
+    if (!tex || ss.x <= 0 || ss.x != ms.x || ss.y != ms.y) return tex;
+    const CUT_LAYOUT l = ComputeCutLayout(ss.x, ss.y, MinCount, Distortion);
+    uint32_t* src = qor->TextureLock(source);
+    uint32_t* mask = qor->TextureLock(maskTex);
+    uint32_t* dst = qor->TextureLock(tex);
+    if (src && mask && dst) {
+        const CUT_SOURCE from{src, mask, ss};
+        const std::vector<PIECE_JOB> job{{ZRM::iPOINT(x, y), CellCentre(l, col, row), dst}};
+        BuildPieceTextures(from, job, ps, 1);
+    }
+    qor->TextureUnlock(tex);
+    qor->TextureUnlock(maskTex);
+    qor->TextureUnlock(source);
+    return tex;
+}
+
+int32_t PUZZLE_PIECES_SYSTEM::Narezator()
+{
+    std::printf("narezator \n");
+    QOR::ST_RANDOM& rng = Generator();
+    rng.Seed(0);
+    if (!qor || !Picture) return 0;
+
+    // Every size is taken from the textures themselves: a picture that failed to load is the
+    // renderer's 8 x 8 default, whatever size the last load left behind.
+    const uint32_t picTex = Picture->GetTexture();
+    const ZRM::iPOINT ps = qor->GetTextureWH(picTex);
+    if (ps.x <= 0 || ps.y <= 0) return 0;
+    FitMaskToPicture(ps);
+    const uint32_t maskTex = GridMask->GetTexture();
+    uint32_t* mask = qor->TextureLock(maskTex);
+    if (!mask) return 0;
+
+    // The mask the board keeps: opaque white with transparent black cut lines. The flood reads
+    // the same lines (alpha 0) and treats the picture's outer frame as a line too.
+    Fill(mask, ps, 0xFFFFFFFFu);
+    std::vector<ZRM::iPOINT> nodes;
+    const CUT_LAYOUT l = DrawGridInto(0, mask, ps, &nodes);
+    const ZRM::iPOINT tex = FitTextureSize(l, nodes);
+    const ZRM::iPOINT pieceSize(tex.x + 1, tex.y + 1);
+    const int count = Cols * Rows;
+
+    std::vector<uint32_t> textures(count);
+    std::vector<PIECE_JOB> jobs(count);
+    for (int i = 0; i < count; ++i) textures[i] = qor->TextureCreate(pieceSize.x, pieceSize.y);
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) {
+            const int i = r * Cols + c;
+            jobs[i].Seed = CheckedPieceSeed(l, &Outlines[static_cast<size_t>(i) * kOutlinePoints], c, r, mask, ps);
+            jobs[i].Centre = CellCentre(l, c, r);
+            jobs[i].Pixels = textures[i] ? qor->TextureLock(textures[i]) : nullptr;
+        }
+    uint32_t* picture = qor->TextureLock(picTex);
+    // Pieces are independent once the mask is drawn; the picture and mask are only read.
+    BuildPieceTextures(CUT_SOURCE{picture, mask, ps}, jobs, pieceSize, g_cutThreads);
+    if (picture) qor->TextureUnlock(picTex);
+    for (uint32_t t : textures)
+        if (t) qor->TextureUnlock(t);
+    qor->TextureUnlock(maskTex);
+
+    // The random draws per piece, in grid order: quarter (only with rotation), scatter x and y,
+    // start angle, then the flight factor inside InitPiece.
+    const int hw = l.CellW / 2, hh = l.CellH / 2;
+    const ZRM::iPOINT mid = Game ? Game->Middle : ZRM::iPOINT(0, 0);
+    const int radius = std::max(mid.x, mid.y) + 200;
+    auto scatter = [&rng](int lo, int hi, int a, int b) {
+        // A cell wider than the play rectangle leaves no range: the piece goes to its middle.
+        if (hi < lo) lo = hi = (a + b) / 2;
+        return rng.GetRandomI(lo, hi, 0);
+    };
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) {
+            const int i = r * Cols + c;
+            PIECE_OPT opt;
+            opt.Texture = textures[i];
+            opt.Cell = ZRM::iPOINT(c, r);
+            opt.CellSize = ZRM::iPOINT(l.CellW, l.CellH);
+            opt.Border = r == 0 || c == 0 || c == Cols - 1 || r == Rows - 1;
+            opt.Quarter = Rotation ? rng.GetRandomI(0, 3, 0) : 0;
+            const int dx = scatter(ClipLeft + hw, ClipRight - hw, ClipLeft, ClipRight);
+            const int dy = scatter(ClipTop + hh, ClipBottom - hh, ClipTop, ClipBottom);
+            opt.Dest = ZRM::iPOINT(dx, dy);
+            const float a = rng.GetRandomF(0.0f, 6.2831855f, 0);
+            opt.Start = ZRM::iPOINT(mid.x + static_cast<int>(std::cos(a) * radius),
+                                    mid.y + static_cast<int>(std::sin(a) * radius));
+            QOR::QORCUTVECTOR* outline = new QOR::QORCUTVECTOR{};
+            GAMETOOLS::IpointToCutVector(&Outlines[static_cast<size_t>(i) * kOutlinePoints], outline, kOutlinePoints);
+            PUZZLE_PIECES* piece = new PUZZLE_PIECES();
+            piece->SetPoints(outline);
+            piece->InitPiece(opt);
+            ZOrder.push_back(piece);
+            Grid.push_back(piece);
+        }
+
+    ResetRegistr();
+    CompleteVectorBorder();
+    WaveStep = 0.4f / (Cols + Rows - 2) * 2;
+    FlashesLeft = 12;
+    return 0;
+}
+
+void PUZZLE_PIECES_SYSTEM::ChangeCoordFromVector(int x1, int y1, int x2, int y2, ZRM::iPOINT* p, bool flip)
+{
+    PlaceEarOnEdge(x1, y1, x2, y2, p, flip);
+}
+
+void PUZZLE_PIECES_SYSTEM::InitPuzzleEar(ZRM::iPOINT* p) { InitEarTemplate(p); }
+
+void PUZZLE_PIECES_SYSTEM::DrawBeauty(uint32_t texture, ZRM::iPOINT size)
+{
+    if (!qor) return;
+    const ZRM::iPOINT real = qor->GetTextureWH(texture);
+    if (real.x != size.x || real.y != size.y) return;
+    uint32_t* px = qor->TextureLock(texture);
+    if (!px) return;
+    DrawBeautyBuffer(px, size);
+    qor->TextureUnlock(texture);
+}
+
+void PUZZLE_PIECES_SYSTEM::SmoothAlpha(uint32_t texture)
+{
+    if (!qor) return;
+    const ZRM::iPOINT size = qor->GetTextureWH(texture);
+    uint32_t* px = qor->TextureLock(texture);
+    if (!px) return;
+    std::vector<int> list;
+    SmoothAlphaBuffer(px, size, list);
+    qor->TextureUnlock(texture);
+}
+
+int PUZZLE_PIECES_SYSTEM::GetPowerPixel(uint32_t* pixels, ZRM::iPOINT size, int y, int x, unsigned char alpha)
+{
+    return GetPowerPixelBuffer(pixels, size, y, x, alpha);
+}
+
+uint32_t PUZZLE_PIECES_SYSTEM::GetAnyPix(uint32_t* pixels, ZRM::iPOINT size, int y, int x)
+{
+    return GetAnyPixBuffer(pixels, size, y, x);
+}
+
+} // namespace GAME
