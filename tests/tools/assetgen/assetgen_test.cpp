@@ -1,0 +1,227 @@
+// Checks the generated game data in the game folder: every file the default settings name is
+// in its pack and decodes (pictures through the engine's image decoder, sounds through the
+// engine's sound loader), the fonts cover every default text, the catalogue and the edition
+// file are complete, and no pack opens with a wrong password.
+// Depends on the asset generator's rules, the settings tables, the file service, the sound
+// objects and the platform image decoder.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GAME/settings/pack_password_defaults.h"
+#include "GAME/settings/settings_globals.h"
+#include "GAME/settings/settings_tables.h"
+#include "ST/file/file.h"
+#include "ST/platform/image_sdl.h"
+#include "ST/sound/sound.h"
+#include "tools/assetgen/fonts.h"
+#include "tools/assetgen/rules.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kGame = JIGSAW_GAME_DIR;
+
+std::map<std::string, std::string> Defaults()
+{
+    std::map<std::string, std::string> m;
+    for (const GAME::SettingRow& r : GAME::ResourceRows())
+        if (r.kind == GAME::SettingKind::Text && r.text && std::string(r.attribute) == "var")
+            m[r.global ? r.global : std::string(r.group) + "/" + r.element] = r.text;
+    return m;
+}
+
+std::string PasswordFor(const std::string& packKey)
+{
+    const char* global = assetgen::PasswordOf(packKey);
+    for (const GAME::PackPassword& p : GAME::DefaultPackPasswords())
+        if (global && std::string(p.global) == global)
+            return p.value;
+    return {};
+}
+
+// The entry's bytes read with the game's file service; empty when it cannot be read.
+std::vector<uint8_t> ReadEntry(const std::string& packPath, const std::string& name, const std::string& password)
+{
+    QOR::iFile& f = QOR::ifile;
+    std::vector<uint8_t> out;
+    if (f.ZipOpen((kGame / packPath).string().c_str()) != 1)
+        return out;
+    if (f.ZipFindFile(name.c_str()) == 1 && f.ZipReadFile(password.c_str()) == 1)
+        out.assign(f.ZipData, f.ZipData + f.ZipFileInfo.uncompressed_size);
+    f.ZipClearData();
+    f.ZipCloze();
+    return out;
+}
+
+std::vector<uint8_t> Read(const std::string& packKey, const std::string& name)
+{
+    const auto d = Defaults();
+    std::string path = packKey == "C_NAME_PACK_EDITION" ? std::string(C_NAME_PACK_EDITION) : d.at(packKey);
+    return ReadEntry(path, name, PasswordFor(packKey));
+}
+
+bool Decodes(const std::vector<uint8_t>& bytes, const std::string& name, int* w, int* h)
+{
+    std::vector<uint32_t> px;
+    return !bytes.empty() && platform::DecodeImage(bytes.data(), bytes.size(), w, h, &px, name.c_str());
+}
+
+} // namespace
+
+TEST(AssetData, EveryPictureOfTheSettingsIsInItsPackAtItsSize)
+{
+    // Every file name of resource.xml except packs, fonts, sounds, the trophy name parts and
+    // the progress file is a picture with a drawing rule that tells its pack and size.
+    int checked = 0;
+    for (const GAME::SettingRow& row : GAME::ResourceRows()) {
+        const std::string group = row.group ? row.group : "";
+        const std::string key = row.global ? row.global : group + "/" + row.element;
+        if (row.kind != GAME::SettingKind::Text || !row.text || group == "packs" || group == "fonts" ||
+            group == "sound" || key == "C_NAME_PROGRESS_FILE" || key.rfind("chTEXT_TROFEI_", 0) == 0)
+            continue;
+        const assetgen::ArtRule* r = assetgen::FindArtRule(key);
+        ASSERT_NE(r, nullptr) << key;
+        int w = 0, h = 0;
+        EXPECT_TRUE(Decodes(Read(r->pack, row.text), row.text, &w, &h)) << key << " " << row.text;
+        EXPECT_EQ(w, r->w) << row.text;
+        EXPECT_EQ(h, r->h) << row.text;
+        ++checked;
+    }
+    EXPECT_EQ(checked, static_cast<int>(assetgen::ArtRules().size()));
+}
+
+TEST(AssetData, EveryTrophyLevelHasItsPicture)
+{
+    const auto d = Defaults();
+    const std::string ext = d.at(assetgen::kTrophyExtension);
+    int count = 0;
+    for (const assetgen::TrophyRule& t : assetgen::TrophyRules())
+        for (int level = t.levels ? 1 : 0; level <= t.levels; ++level) {
+            std::string name = t.levels ? d.at(t.stem) + std::to_string(level) + ext : d.at(t.stem);
+            int w = 0, h = 0;
+            EXPECT_TRUE(Decodes(Read(assetgen::kTrophyPack, name), name, &w, &h)) << name;
+            ++count;
+        }
+    EXPECT_EQ(count, 27);
+}
+
+TEST(AssetData, EverySoundLoadsThroughTheSoundObjects)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    QOR::ST_SS ss;
+    ASSERT_TRUE(ss.Ready);
+    int count = 0;
+    for (const GAME::SettingRow& r : GAME::ResourceRows()) {
+        if (!r.group || std::string(r.group) != "sound")
+            continue;
+        std::vector<uint8_t> ogg = Read("C_NAME_PACK_MUSIC", r.text);
+        ASSERT_FALSE(ogg.empty()) << r.text;
+        QOR::ST_A* s = ss.GetSound(reinterpret_cast<char*>(ogg.data()), static_cast<unsigned>(ogg.size()));
+        ASSERT_NE(s, nullptr);
+        EXPECT_NE(s->Chunk, nullptr) << r.text;
+        delete s;
+        ++count;
+    }
+    EXPECT_EQ(count, 27);
+}
+
+TEST(AssetData, FontsCoverEveryDefaultText)
+{
+    // The glyph ids the font loader reads: the first child of chars and its char siblings.
+    std::set<std::string> fonts;
+    for (const GAME::SettingRow& r : GAME::ResourceRows())
+        if (r.group && std::string(r.group) == "fonts" && r.kind == GAME::SettingKind::Text)
+            fonts.insert(r.text);
+    ASSERT_EQ(fonts.size(), 3u);
+    std::u16string texts;
+    for (const GAME::SettingRow& r : GAME::StringRows())
+        if (r.kind == GAME::SettingKind::Text && r.text)
+            texts += assetgen::Utf16(r.text);
+    for (const std::string& fnt : fonts) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((kGame / fnt).c_str())) << fnt;
+        pugi::xml_node root = doc.first_child();
+        EXPECT_GT(root.first_child().attribute("size").as_int(), 0);
+        std::set<int> ids;
+        for (pugi::xml_node c = root.child("chars").first_child(); c; c = c.next_sibling("char"))
+            ids.insert(c.attribute("id").as_int());
+        EXPECT_EQ(ids.size(), root.child("chars").attribute("count").as_uint());
+        for (char16_t ch : texts) {
+            if (ch == u'\n')
+                continue;
+            EXPECT_TRUE(ids.count(ch)) << fnt << " lacks U+" << std::hex << static_cast<int>(ch);
+        }
+        // The page picture is in the fonts pack.
+        std::string page = root.child("pages").first_child().attribute("file").as_string();
+        int w = 0, h = 0;
+        EXPECT_TRUE(Decodes(Read("C_NAME_PACK_FONTS", page), page, &w, &h)) << page;
+    }
+}
+
+TEST(AssetData, CatalogueShowsFourPagedCategoriesOfExistingPictures)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((kGame / "pzls.xml").c_str()));
+    int cat = 0;
+    for (pugi::xml_node c = doc.first_child().first_child(); c; c = c.next_sibling(), ++cat) {
+        int n = 0;
+        for (pugi::xml_node p = c.first_child(); p; p = p.next_sibling(), ++n) {
+            std::string small = p.attribute("adrSm").as_string(), full = p.attribute("adrFm").as_string();
+            int w = 0, h = 0;
+            EXPECT_TRUE(Decodes(Read("C_NAME_PACK_IMAGE_PREV", small), small, &w, &h)) << small;
+            EXPECT_EQ(w * 3, h * 4) << small;
+            EXPECT_TRUE(Decodes(Read("C_NAME_PACK_IMAGE_SMAL", full), full, &w, &h)) << full;
+            EXPECT_EQ(w, 1024) << full;
+            EXPECT_EQ(h, 768) << full;
+        }
+        // More than eight pictures make a category show its second page.
+        EXPECT_GE(n, 9) << "category " << cat;
+    }
+    EXPECT_EQ(cat, 5);
+    EXPECT_TRUE(fs::exists(kGame / "credits.txt"));
+}
+
+TEST(AssetData, EditionNamesLogosThatExistOnDisk)
+{
+    std::vector<uint8_t> xml = Read("C_NAME_PACK_EDITION", "editions.xml");
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(xml.data(), xml.size()));
+    pugi::xml_node root = doc.first_child();
+    for (const char* child : {"url_file", "exe_file", "splash1", "splash2"})
+        EXPECT_TRUE(root.child(child)) << child;
+    for (const char* logo : {"splash1", "splash2"}) {
+        std::vector<uint32_t> px;
+        int w = 0, h = 0;
+        std::string path = (kGame / root.child(logo).attribute("param").as_string()).string();
+        EXPECT_TRUE(platform::DecodeImageFile(path.c_str(), &w, &h, &px)) << path;
+    }
+}
+
+TEST(AssetData, PacksDoNotOpenWithAWrongPassword)
+{
+    for (const GAME::SettingRow& r : GAME::ResourceRows()) {
+        if (!r.group || std::string(r.group) != "packs")
+            continue;
+        const std::string key = r.global ? r.global : std::string("packs/") + r.element;
+        QOR::iFile& f = QOR::ifile;
+        ASSERT_EQ(f.ZipOpen((kGame / r.text).string().c_str()), 1) << r.text;
+        // A name the pack does not hold: the search walks every entry and leaves the last
+        // one's name behind.
+        f.ZipFindFile("\x01");
+        const std::string first = f.EntryName;
+        f.ZipCloze();
+        ASSERT_FALSE(first.empty()) << r.text;
+        // The right password reads it, a wrong one does not.
+        EXPECT_FALSE(ReadEntry(r.text, first, PasswordFor(key)).empty()) << r.text;
+        EXPECT_TRUE(ReadEntry(r.text, first, PasswordFor(key) + "x").empty()) << r.text;
+        EXPECT_TRUE(ReadEntry(r.text, first, "").empty()) << r.text;
+    }
+}
