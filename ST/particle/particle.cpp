@@ -47,7 +47,7 @@ void PARTIC::SetEmission(float rate)
 {
     Sys.Rate = rate;
     // NOTE: an infinite interval is what stops a zero rate; it is never a loop bound.
-    Sys.Interval = rate > 0 ? 1.0f / rate : std::numeric_limits<float>::infinity();
+    Sys.Interval = rate != 0 ? 1.0f / rate : std::numeric_limits<float>::infinity();
     Accum = 0;
 }
 

@@ -53,7 +53,7 @@ public:
 
     // Applies a preset and empties the list; continuous emission stops.
     void SetType(JPENUM preset);
-    // A rate of 0 (or less) never fires.
+    // A rate of 0 never fires.
     void SetEmission(float rate);
     void SetPos(float x, float y) { Emitter = ZRM::fPOINT(x, y); }
     void Feuer();
