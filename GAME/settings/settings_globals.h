@@ -255,7 +255,8 @@ extern int SAGE_6;
 // chTEXT_SCORE_BOARD_ITEM_SCORE (%i), chTEXT_SCORE_BOARD_ITEM_PIECE (%i),
 // chTEXT_SCORE_BOARD_ITEM_TIME (%0*i:%0*i, width and value twice),
 // chTEXT_IMG_CHANGE_SCREEN_COUNT (%i), chTEXT_IMG_CHANGE_SCREEN_DISTORT (%i),
-// chTEXT_PUZZLE_SCORE_UP (%i). The loader guarantees their conversions match these.
+// chTEXT_PUZZLE_SCORE_UP (%i). The loader guarantees they read no other arguments than these
+// (a text may use fewer of them).
 // Every other text is drawn verbatim.
 extern char* chTEXT_MAIN_HEADER;
 extern char* chTEXT_SETTINGS_GAME_HEADER;

@@ -23,9 +23,11 @@ float ParseSettingFloat(const char* text);
 // An Int row as a signed decimal, a Float row in printf's "%g" form.
 std::string FormatSettingNumber(const SettingRow& row);
 
-// True when the text passes the same kinds of printf arguments, in the same order, as the
-// reference, and holds no conversion that could read memory it was not given (%n,
-// positional arguments, length modifiers, a lone % at the end).
-bool SameFormatConversions(const char* text, const char* reference);
+// True when printing the text with the reference's arguments is safe: its conversions take
+// the same kinds of arguments, in the same order, as the first conversions of the reference
+// (fewer is fine: printf ignores arguments left over), and it holds no conversion that could
+// read memory it was not given (%n, positional arguments, length modifiers, a lone % at the
+// end). A text without conversions always passes.
+bool FormatReadsOnlyGivenArguments(const char* text, const char* reference);
 
 } // namespace GAME

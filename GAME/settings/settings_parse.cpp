@@ -136,12 +136,12 @@ bool ArgumentKinds(const char* s, std::string& kinds)
 
 } // namespace
 
-bool SameFormatConversions(const char* text, const char* reference)
+bool FormatReadsOnlyGivenArguments(const char* text, const char* reference)
 {
     std::string mine, theirs;
     if (!text || !reference) return false;
     if (!ArgumentKinds(text, mine) || !ArgumentKinds(reference, theirs)) return false;
-    return mine == theirs;
+    return mine.size() <= theirs.size() && theirs.compare(0, mine.size(), mine) == 0;
 }
 
 } // namespace GAME

@@ -83,12 +83,12 @@ void ReadByName(const pugi::xml_document& doc, const char* file, const std::vect
         const pugi::xml_node element = parent.child(row.element);
         if ((row.flags & kSettingOptional) && !element) continue;
         Store(row, element);
-        // NOTE: a format text is only used with the arguments of its default; any other set
-        // of conversions would make printf read values it was never given. An absent key is
-        // the empty text, which reads none.
+        // NOTE: a format text is only used with the arguments of its default; a text that
+        // reads more of them, or other kinds, would make printf read values it was never
+        // given. A text that reads fewer (even none, or an absent key) is shown as written.
         if ((row.flags & kSettingFormat) && element) {
             char** text = static_cast<char**>(row.target);
-            if (!SameFormatConversions(*text, row.text)) {
+            if (!FormatReadsOnlyGivenArguments(*text, row.text)) {
                 ReportFormat(file, row);
                 *text = CopySettingText(row.text);
             }

@@ -14,8 +14,8 @@ enum SettingFlag : unsigned {
     kSettingWritten = 1u,
     // A text that stays null when its element is absent (otherwise absent means "").
     kSettingOptional = 2u,
-    // A text used as a printf format: a loaded text whose conversions differ from the
-    // default's is replaced by the default.
+    // A text used as a printf format: a loaded text that would read arguments the default
+    // does not take (more of them, or of other kinds) is replaced by the default.
     kSettingFormat = 4u,
 };
 

@@ -1,6 +1,6 @@
 // Reading edited settings files: the positional rules of resource.xml, name lookup in
 // config.xml and strings.xml, number rules, optional texts, wnd_name, and format texts whose
-// conversions differ from their default falling back to the default.
+// conversions would read more than their default's arguments falling back to the default.
 #include "GAME/settings/settings.h"
 #include "GAME/settings/settings_globals.h"
 #include "settings_test_util.h"
@@ -160,7 +160,7 @@ struct FormatCase {
     bool kept;
 };
 
-TEST_F(EditedFiles, FormatTextsMustTakeTheDefaultsArguments)
+TEST_F(EditedFiles, FormatTextsMayReadOnlyTheDefaultsArguments)
 {
     const FormatCase cases[] = {
         {"main_header", "Привет, %s! 100%%", true},
@@ -169,12 +169,17 @@ TEST_F(EditedFiles, FormatTextsMustTakeTheDefaultsArguments)
         {"main_header", "%n", false},
         {"main_header", "%1$s", false},
         {"main_header", "%ls", false},
-        {"main_header", "no name at all", false},
+        {"main_header", "Добро пожаловать!", true},
+        {"main_header", "", true},
         {"main_header", "cut %", false},
         {"score_up", "очки %5d", true},
         {"score_up", "очки %s", false},
+        {"score_up", "%i %i", false},
         {"score_board_item_time", "%0*d:%0*d", true},
-        {"score_board_item_time", "%02i:%02i", false},
+        {"score_board_item_time", "%0*i", true},
+        // Only safety is judged: this reads the first width and the minutes.
+        {"score_board_item_time", "%02i:%02i", true},
+        {"score_board_item_time", "%0*i:%0*i:%0*i", false},
         {"change_screen_count", "%.*i", false},
         {"change_screen_distort", "%+i %%", true},
     };
