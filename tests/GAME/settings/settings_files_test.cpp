@@ -127,6 +127,29 @@ TEST_F(FreshStart, StringsFileKeepsUtf8AndEscapesTabsAndBreaks)
     EXPECT_EQ(bytes, Golden(GAME::StringRows(), "strings", true));
 }
 
+// Catches a misspelt element, a wrong default or a moved row in the tables themselves: the
+// fixtures were written from the file format, not from the tables.
+TEST_F(FreshStart, DefaultFilesMatchTheFixturesByteForByte)
+{
+    const struct {
+        const char* file;
+        void (*save)();
+    } cases[] = {
+        {"resource.xml", SaveDefaultResource},
+        {"config.xml", SaveDefaultConfig},
+        {"strings.xml", SaveDefaultStrings},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing::internal::CaptureStdout();
+        c.save();
+        testing::internal::GetCapturedStdout();
+        const std::string golden = ReadBytes(std::string(SETTINGS_GOLDEN_DIR "/") + c.file);
+        ASSERT_FALSE(golden.empty());
+        EXPECT_EQ(ReadBytes(c.file), golden);
+    }
+}
+
 TEST_F(FreshStart, TablesHoldTheDocumentedCounts)
 {
     auto countWritten = [](const std::vector<SettingRow>& rows, const char* group) {
