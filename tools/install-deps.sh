@@ -12,7 +12,7 @@ PACKAGES=(
   # tests
   libgtest-dev libgmock-dev xvfb xauth libgl1-mesa-dri zip unzip
   # asset generator
-  libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
+  libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev libjpeg-dev libwebp-dev
   fonts-dejavu-core fonts-dejavu-extra
   gnome-backgrounds mate-backgrounds
 )
