@@ -116,7 +116,6 @@ void RoundButton(cairo_t* cr, int w, int h, Rgb face, IconFn icon, double iconSc
     cairo_scale(cr, 1.0, 0.55);
     Circle(cr, 0, 0, fr * 0.72);
     cairo_restore(cr);
-    VGradient(cr, cy - fr, cy - fr * 0.1, Hex(0xFFFFFF), Hex(0xFFFFFF));
     cairo_pattern_t* gloss = cairo_pattern_create_linear(0, cy - fr, 0, cy - fr * 0.05);
     cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, 0.55);
     cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 1, 0.0);
