@@ -14,12 +14,17 @@
 
 namespace boardtest {
 
+// A GL fixture opened before keeps its renderer as qor; once it closes, the shell's serves.
 inline void StartShell()
 {
-    if (Game) return;
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    QOR::BindEngineGlobals();
-    Game->Middle = ZRM::iPOINT(512, 384);
+    if (!Game) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        QOR::QORGFX* open = qor;
+        QOR::BindEngineGlobals();
+        Game->Middle = ZRM::iPOINT(512, 384);
+        if (open) qor = open;
+    }
+    if (!qor) qor = Game->GetGfx();
 }
 
 // An opaque picture texture of w x h with a busy pattern.
