@@ -14,7 +14,7 @@ namespace {
 void RequireAudio()
 {
     if (platform::AudioStarted()) return;
-    std::fputs("))))))))))))))))((((((((((((((((((((((((((", stdout);
+    std::fputs("))))))))))))))))((((((((((((((((((((((((((\n", stdout);
     std::exit(200);
 }
 

@@ -302,7 +302,7 @@ TEST(SoundDevice, SoundWithoutAudioSubsystemEndsTheProgram)
             dup2(2, 1);
             ST_A s(wav.data(), static_cast<unsigned>(wav.size()));
         },
-        ::testing::ExitedWithCode(200), "\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\)\\(\\(\\(");
+        ::testing::ExitedWithCode(200), "\\){16}\\({26}\n");
 }
 
 // Reads the disk driver's output from a byte offset and reports the largest sample magnitude.
