@@ -2,31 +2,18 @@
 // file check and the frame pacing arithmetic. No window needed.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ST/file/file_test_util.h"
 #include "ST/shell/shell_local.h"
 
 using namespace QOR::shell;
+using filetest::ReadBytes;
+using filetest::TempDir;
+using filetest::WriteBytes;
 
 namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-void WriteAll(const std::string& path, const std::string& text)
-{
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f << text;
-}
 
 const char* kBom = "\xEF\xBB\xBF";
 
@@ -34,7 +21,8 @@ const char* kBom = "\xEF\xBB\xBF";
 
 TEST(GameXml, WrittenByteForByte)
 {
-    const std::string path = "game_written.xml";
+    TempDir dir;
+    const std::string path = dir / "game.xml";
     GAME_XML v;
     v.resX = 1920;
     v.resY = 1080;
@@ -42,7 +30,7 @@ TEST(GameXml, WrittenByteForByte)
     v.FullScreen = false;
     v.Log = true;
     ASSERT_TRUE(WriteGameXml(path.c_str(), v));
-    EXPECT_EQ(ReadAll(path), std::string(kBom) +
+    EXPECT_EQ(ReadBytes(path), std::string(kBom) +
                                  "<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"1920\" resY=\"1080\" "
                                  "support1024=\"true\" FullScreen=\"false\" Log=\"true\" />\n</Config>\n");
 
@@ -53,11 +41,12 @@ TEST(GameXml, WrittenByteForByte)
     EXPECT_TRUE(back.support1024);
     EXPECT_FALSE(back.FullScreen);
     EXPECT_FALSE(back.Log);   // written, never read
-    std::remove(path.c_str());
 }
 
 TEST(GameXml, ReadByPositionWithDefaults)
 {
+    TempDir dir;
+    const std::string path = dir / "game.xml";
     struct Case {
         const char* text;
         int x, y;
@@ -72,19 +61,18 @@ TEST(GameXml, ReadByPositionWithDefaults)
         {"", 0, 0, false, false},
     };
     for (const Case& c : cases) {
-        WriteAll("game_read.xml", c.text);
+        WriteBytes(path, c.text);
         GAME_XML v;
         v.resX = 55;
-        ReadGameXml("game_read.xml", v);
+        ReadGameXml(path.c_str(), v);
         EXPECT_EQ(v.resX, c.x) << c.text;
         EXPECT_EQ(v.resY, c.y) << c.text;
         EXPECT_EQ(v.support1024, c.s) << c.text;
         EXPECT_EQ(v.FullScreen, c.full) << c.text;
     }
     GAME_XML v;
-    EXPECT_FALSE(ReadGameXml("no_such_game.xml", v));
+    EXPECT_FALSE(ReadGameXml((dir / "missing.xml").c_str(), v));
     EXPECT_EQ(v.resX, 0);
-    std::remove("game_read.xml");
 }
 
 TEST(GameXml, DesktopClamp)
@@ -157,11 +145,11 @@ TEST(ShellNames, ExitFilesMustStayInTheWorkingFolder)
 
 TEST(ShellNames, ExitPathsKeepOnlyExistingWorkFolderFiles)
 {
-    WriteAll("exit_site.url", "x");
-    const std::vector<std::string> names = {"", "exit_site.url", "missing.url", "../exit_site.url",
-                                            "/bin/true", "exit_site.url"};
-    EXPECT_EQ(ExitPaths(".", names), (std::vector<std::string>{"./exit_site.url", "./exit_site.url"}));
-    std::remove("exit_site.url");
+    TempDir dir;
+    WriteBytes(dir / "site.url", "x");
+    const std::vector<std::string> names = {"", "site.url", "missing.url", "../site.url", "/bin/true", "site.url"};
+    const std::string site = dir / "site.url";
+    EXPECT_EQ(ExitPaths(dir.path, names), (std::vector<std::string>{site, site}));
 }
 
 TEST(FramePacing, FiveMillisecondIterations)

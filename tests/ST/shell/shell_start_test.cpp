@@ -3,24 +3,18 @@
 // resolution changes with the letterbox, and input arriving through the window procedure.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ST/file/file.h"
+#include "ST/file/file_test_util.h"
 #include "ST/platform/events_sdl.h"
 #include "shell_fixture.h"
 
 namespace {
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using filetest::ReadBytes;
 
 std::string GameXml(int w, int h, bool s1024, bool full, bool log)
 {
@@ -53,7 +47,7 @@ TEST_F(ShellStart, FreshProfileGetsDefaultsAndOpensAtTheDesktopSize)
     bool s1024 = false;
     for (auto& m : modes) s1024 = s1024 || (m.x == 1024 && m.y == 768);
     int rx = s1024 ? desk.x : 1024, ry = s1024 ? desk.y : 768;
-    EXPECT_EQ(ReadAll(ProfileDir() + "game.xml"), GameXml(rx, ry, s1024, true, false));
+    EXPECT_EQ(ReadBytes(ProfileDir() + "game.xml"), GameXml(rx, ry, s1024, true, false));
 
     // Console lines in order.
     const std::string sizes = std::to_string(desk.x) + " " + std::to_string(desk.y);
@@ -86,7 +80,7 @@ TEST_F(ShellStart, ConfigWrittenAndReadBack)
     Game->CreateConfig(1920, 1080, false, true);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "Config created\n");
-    EXPECT_EQ(ReadAll(ProfileDir() + "game.xml"), GameXml(1920, 1080, Game->support1024, false, true));
+    EXPECT_EQ(ReadBytes(ProfileDir() + "game.xml"), GameXml(1920, 1080, Game->support1024, false, true));
     EXPECT_EQ(Game->ResPixels, 1920 * 1080);
 
     // A 1280 x 1024 desktop cannot hold 1920 x 1080: both sides become the desktop's.
