@@ -15,34 +15,9 @@
 #include "ST/file/file.h"
 #include "ST/shell/shell_local.h"
 #include "ST/sound/sound.h"
+#include "ST/sound/tone_wav.h"
 
 namespace {
-
-void Put(std::vector<char>& b, uint32_t v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-// 0.1 s of a square wave, mono 16-bit 22050 Hz.
-std::vector<char> SmallWav()
-{
-    const int n = 2205;
-    std::vector<char> b;
-    b.insert(b.end(), {'R', 'I', 'F', 'F'});
-    Put(b, 36 + n * 2, 4);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put(b, 16, 4);
-    Put(b, 1, 2);
-    Put(b, 1, 2);
-    Put(b, 22050, 4);
-    Put(b, 44100, 4);
-    Put(b, 2, 2);
-    Put(b, 16, 2);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    Put(b, n * 2, 4);
-    for (int i = 0; i < n; ++i) Put(b, (i / 25) % 2 ? 0x2000u : 0xE000u, 2);
-    return b;
-}
 
 char kPack[] = "shell_sounds.zip";
 char kMissingPack[] = "no_such_pack.zip";
@@ -59,7 +34,7 @@ protected:
         ASSERT_NE(mkdtemp(dir), nullptr);
         workDir = dir;
         ASSERT_EQ(chdir(dir), 0);
-        std::vector<char> wav = SmallWav();
+        std::vector<char> wav = soundtest::ToneWav(100);
         std::ofstream("click.wav", std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
         std::remove(kPack);
         ASSERT_EQ(std::system("zip -q -P s3cr3t-pass shell_sounds.zip click.wav"), 0);

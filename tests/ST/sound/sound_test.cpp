@@ -16,46 +16,14 @@
 
 #include "ST/platform/audio.h"
 #include "ST/sound/sound.h"
+#include "ST/sound/tone_wav.h"
 
 using QOR::ST_A;
 using QOR::ST_SS;
 
 namespace {
 
-void Put16(std::vector<char>& b, uint16_t v)
-{
-    b.push_back(static_cast<char>(v & 0xFF));
-    b.push_back(static_cast<char>(v >> 8));
-}
-
-void Put32(std::vector<char>& b, uint32_t v)
-{
-    Put16(b, static_cast<uint16_t>(v & 0xFFFF));
-    Put16(b, static_cast<uint16_t>(v >> 16));
-}
-
-// A mono 16-bit 22050 Hz sine of the given length as a complete WAV file.
-std::vector<char> ToneWav(int ms, double hz = 440.0)
-{
-    const int rate = 22050;
-    const int n = rate * ms / 1000;
-    std::vector<char> b;
-    b.insert(b.end(), {'R', 'I', 'F', 'F'});
-    Put32(b, 36 + n * 2);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(b, 16);
-    Put16(b, 1);
-    Put16(b, 1);
-    Put32(b, rate);
-    Put32(b, rate * 2);
-    Put16(b, 2);
-    Put16(b, 16);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    Put32(b, n * 2);
-    for (int i = 0; i < n; ++i)
-        Put16(b, static_cast<uint16_t>(static_cast<int16_t>(12000 * std::sin(2 * M_PI * hz * i / rate))));
-    return b;
-}
+using soundtest::ToneWav;
 
 void Sleep(int ms)
 {
