@@ -1,6 +1,5 @@
-// OpenGL device of the renderer: one context, one small shader for every blend mode, one
-// streaming vertex buffer, sampler objects for the global filter state, and the scene
-// framebuffer. Depends on SDL2 (context, swap) and libepoxy (GL functions).
+// OpenGL device of the renderer: one context, a small shader in a few variants, one streaming
+// vertex buffer, sampler objects for the global filter state, and the scene framebuffer. Depends on SDL2 (context, swap) and libepoxy (GL functions).
 #include "ST/platform/gl_device.h"
 
 #include <SDL.h>
@@ -28,6 +27,8 @@ constexpr ContextTry kTries[] = {
     {3, 0, false, "#version 130\n"},
 };
 
+// Shader variants, chosen by #define lines: MULTI (several textures, picked per vertex),
+// ADD (colour = texture + diffuse), POINT (texture coordinates from the point sprite).
 char const* const kVertexShader = R"(
 uniform mat4 uMvp;
 uniform vec2 uHalfPixel;
@@ -36,8 +37,10 @@ uniform float uPointSize;
 in vec3 aPos;
 in vec4 aColor;
 in vec2 aUv;
+in int aSlot;
 out vec4 vColor;
 out vec2 vUv;
+flat out int vSlot;
 void main()
 {
     vec4 c = uMvp * vec4(aPos, 1.0);
@@ -49,48 +52,86 @@ void main()
     gl_PointSize = uPointSize;
     vColor = aColor.zyxw;
     vUv = aUv;
+    vSlot = aSlot;
 }
 )";
 
 char const* const kFragmentShader = R"(
-uniform sampler2D uTex;
-uniform int uAddColor;
-uniform int uPoint;
+#if MULTI
+uniform sampler2D uTex[8];
+#else
+uniform sampler2D uTex[1];
+#endif
 in vec4 vColor;
 in vec2 vUv;
+flat in int vSlot;
 out vec4 oColor;
+vec4 Fetch(vec2 uv)
+{
+#if MULTI
+    // Derivatives are taken outside the branch, where every pixel of a block runs.
+    vec2 dx = dFdx(uv), dy = dFdy(uv);
+    switch (vSlot) {
+    case 0: return textureGrad(uTex[0], uv, dx, dy);
+    case 1: return textureGrad(uTex[1], uv, dx, dy);
+    case 2: return textureGrad(uTex[2], uv, dx, dy);
+    case 3: return textureGrad(uTex[3], uv, dx, dy);
+    case 4: return textureGrad(uTex[4], uv, dx, dy);
+    case 5: return textureGrad(uTex[5], uv, dx, dy);
+    case 6: return textureGrad(uTex[6], uv, dx, dy);
+    default: return textureGrad(uTex[7], uv, dx, dy);
+    }
+#elif POINT
+    return texture(uTex[0], gl_PointCoord);
+#else
+    return texture(uTex[0], uv);
+#endif
+}
 void main()
 {
-    vec4 t = texture(uTex, uPoint != 0 ? gl_PointCoord : vUv);
-    if (uAddColor != 0)
-        oColor = vec4(min(t.rgb + vColor.rgb, vec3(1.0)), t.a * vColor.a);
-    else
-        oColor = t * vColor;
+    vec4 t = Fetch(vUv);
+#if ADD
+    oColor = vec4(min(t.rgb + vColor.rgb, vec3(1.0)), t.a * vColor.a);
+#else
+    oColor = t * vColor;
+#endif
 }
 )";
+
+static_assert(kMaxTextures == 8, "the shader picks among 8 textures");
+
+struct Program {
+    GLuint id = 0;
+    GLint uMvp = -1, uHalfPixel = -1, uFlip = -1, uPointSize = -1;
+    unsigned targetGen = 0;   // target uniforms last uploaded for this generation
+};
+
+// Variants: bit 0 ADD, bit 1 MULTI, bit 2 POINT.
+constexpr int kVariants = 8;
 
 struct State {
     SDL_GLContext context = nullptr;
     int tryIndex = 0;
-    GLuint program = 0, vao = 0, vbo = 0, white = 0;
+    Program programs[kVariants];
+    GLuint vao = 0, vbo = 0, white = 0;
     GLuint samplers[3] = {0, 0, 0};
     bool haveSamplers = false;
     int maxAniso = 1;
-    GLint uMvp = -1, uHalfPixel = -1, uFlip = -1, uPointSize = -1, uAddColor = -1, uPoint = -1;
     size_t vboBytes = 0;
     // Bound target.
     GLuint framebuffer = 0;
     int targetW = 1, targetH = 1, drawableH = 1;
+    unsigned targetGen = 1;
     std::string renderer;
 };
 
 State g;
 
-GLuint Compile(GLenum kind, char const* version, char const* body)
+GLuint Compile(GLenum kind, char const* version, char const* defines, char const* body)
 {
     GLuint s = glCreateShader(kind);
-    char const* parts[] = {version, body};
-    glShaderSource(s, 2, parts, nullptr);
+    char const* parts[] = {version, defines, body};
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -104,33 +145,58 @@ GLuint Compile(GLenum kind, char const* version, char const* body)
     return s;
 }
 
-bool BuildProgram(char const* version)
+bool BuildProgram(Program& p, char const* version, int variant)
 {
-    GLuint vs = Compile(GL_VERTEX_SHADER, version, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, version, kFragmentShader);
-    if (!vs || !fs) return false;
-    g.program = glCreateProgram();
-    glAttachShader(g.program, vs);
-    glAttachShader(g.program, fs);
-    glBindAttribLocation(g.program, 0, "aPos");
-    glBindAttribLocation(g.program, 1, "aColor");
-    glBindAttribLocation(g.program, 2, "aUv");
-    glBindFragDataLocation(g.program, 0, "oColor");
-    glLinkProgram(g.program);
+    char defines[96];
+    std::snprintf(defines, sizeof defines, "#define ADD %d\n#define MULTI %d\n#define POINT %d\n", variant & 1,
+                  (variant >> 1) & 1, (variant >> 2) & 1);
+    GLuint vs = Compile(GL_VERTEX_SHADER, version, defines, kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, version, defines, kFragmentShader);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glBindAttribLocation(p.id, 0, "aPos");
+    glBindAttribLocation(p.id, 1, "aColor");
+    glBindAttribLocation(p.id, 2, "aUv");
+    glBindAttribLocation(p.id, 3, "aSlot");
+    glBindFragDataLocation(p.id, 0, "oColor");
+    glLinkProgram(p.id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(g.program, GL_LINK_STATUS, &ok);
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
     if (!ok) return false;
-    glUseProgram(g.program);
-    g.uMvp = glGetUniformLocation(g.program, "uMvp");
-    g.uHalfPixel = glGetUniformLocation(g.program, "uHalfPixel");
-    g.uFlip = glGetUniformLocation(g.program, "uFlip");
-    g.uPointSize = glGetUniformLocation(g.program, "uPointSize");
-    g.uAddColor = glGetUniformLocation(g.program, "uAddColor");
-    g.uPoint = glGetUniformLocation(g.program, "uPoint");
-    glUniform1i(glGetUniformLocation(g.program, "uTex"), 0);
+    glUseProgram(p.id);
+    p.uMvp = glGetUniformLocation(p.id, "uMvp");
+    p.uHalfPixel = glGetUniformLocation(p.id, "uHalfPixel");
+    p.uFlip = glGetUniformLocation(p.id, "uFlip");
+    p.uPointSize = glGetUniformLocation(p.id, "uPointSize");
+    GLint units[kMaxTextures] = {0, 1, 2, 3, 4, 5, 6, 7};
+    glUniform1iv(glGetUniformLocation(p.id, "uTex"), (variant & 2) ? kMaxTextures : 1, units);
     return true;
+}
+
+bool BuildPrograms(char const* version)
+{
+    for (int v = 0; v < kVariants; ++v) {
+        // Points use one texture only.
+        if ((v & 6) == 6) continue;
+        if (!BuildProgram(g.programs[v], version, v)) return false;
+    }
+    return true;
+}
+
+void DeletePrograms()
+{
+    for (Program& p : g.programs) {
+        if (p.id) glDeleteProgram(p.id);
+        p = Program();
+    }
 }
 
 void SetupSamplers()
@@ -179,7 +245,6 @@ void ApplyBlend(int mode)
         glDisable(GL_BLEND);
         break;
     }
-    glUniform1i(g.uAddColor, mode == 3 ? 1 : 0);
 }
 
 } // namespace
@@ -196,7 +261,8 @@ int CreateContext(void* window)
         if (!c) continue;
         SDL_GL_MakeCurrent(w, c);
         g.context = c;
-        if (!BuildProgram(t.glsl)) {
+        if (!BuildPrograms(t.glsl)) {
+            DeletePrograms();
             SDL_GL_DeleteContext(c);
             g.context = nullptr;
             continue;
@@ -213,9 +279,11 @@ int CreateContext(void* window)
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
+    glEnableVertexAttribArray(3);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribIPointer(3, 1, GL_INT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, slot)));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_PROGRAM_POINT_SIZE);
@@ -236,7 +304,7 @@ void DestroyContext()
     if (g.haveSamplers) glDeleteSamplers(3, g.samplers);
     glDeleteBuffers(1, &g.vbo);
     glDeleteVertexArrays(1, &g.vao);
-    glDeleteProgram(g.program);
+    DeletePrograms();
     SDL_GL_DeleteContext(g.context);
     g = State();
 }
@@ -323,9 +391,8 @@ void BindTarget(void* window, uint32_t framebuffer, int w, int h)
     g.drawableH = dh;
     // The back buffer's top-left pixel is the window's top-left, whatever its height.
     glViewport(0, framebuffer ? 0 : dh - g.targetH, g.targetW, g.targetH);
-    glUniform2f(g.uHalfPixel, 1.0f / g.targetW, -1.0f / g.targetH);
-    // Framebuffers keep row 0 on top so their texture reads top-down; the back buffer does not.
-    glUniform1f(g.uFlip, framebuffer ? -1.0f : 1.0f);
+    // Programs pick up the target's half pixel and flip when next used.
+    g.targetGen += 1;
     glPointParameteri(GL_POINT_SPRITE_COORD_ORIGIN, framebuffer ? GL_LOWER_LEFT : GL_UPPER_LEFT);
 }
 
@@ -345,44 +412,60 @@ void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdC
     if (bytes > g.vboBytes) g.vboBytes = bytes * 2;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vboBytes), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
-    glActiveTexture(GL_TEXTURE0);
 
-    int blend = -1, filter = -1, matrix = -1, point = -1;
-    GLuint tex = ~0u;
-    float size = -1;
+    int blend = -1, filter = -1, variant = -1;
+    int matrixOf[kVariants];
+    float sizeOf[kVariants];
+    for (int v = 0; v < kVariants; ++v) {
+        matrixOf[v] = -1;
+        sizeOf[v] = -1;
+    }
+    GLuint bound[kMaxTextures];
+    for (GLuint& b : bound) b = ~0u;
     for (int i = 0; i < cmdCount; ++i) {
         const DrawCmd& c = cmds[i];
-        GLuint t = c.texture ? c.texture : g.white;
-        if (t != tex) {
-            glBindTexture(GL_TEXTURE_2D, t);
-            tex = t;
-            if (!g.haveSamplers) filter = -1;
+        int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0));
+        Program& p = g.programs[v];
+        if (v != variant) {
+            glUseProgram(p.id);
+            variant = v;
+            if (p.targetGen != g.targetGen) {
+                glUniform2f(p.uHalfPixel, 1.0f / g.targetW, -1.0f / g.targetH);
+                // Framebuffers keep row 0 on top so their texture reads top-down; the back
+                // buffer does not.
+                glUniform1f(p.uFlip, g.framebuffer ? -1.0f : 1.0f);
+                p.targetGen = g.targetGen;
+            }
         }
-        if (c.filter != filter) {
-            if (g.haveSamplers) glBindSampler(0, g.samplers[c.filter]);
-            else ApplyTextureFilter(c.filter);
-            filter = c.filter;
+        bool filterChanged = c.filter != filter;
+        if (filterChanged && g.haveSamplers) {
+            for (int u = 0; u < kMaxTextures; ++u) glBindSampler(u, g.samplers[c.filter]);
+        }
+        filter = c.filter;
+        for (int u = 0; u < c.textureCount; ++u) {
+            GLuint t = c.textures[u] ? c.textures[u] : g.white;
+            if (t == bound[u] && !(filterChanged && !g.haveSamplers)) continue;
+            glActiveTexture(GL_TEXTURE0 + u);
+            glBindTexture(GL_TEXTURE_2D, t);
+            if (!g.haveSamplers) ApplyTextureFilter(c.filter);
+            bound[u] = t;
         }
         if (c.blend != blend) {
             ApplyBlend(c.blend);
             blend = c.blend;
         }
-        if (c.matrix != matrix) {
-            glUniformMatrix4fv(g.uMvp, 1, GL_FALSE, matrices + 16 * c.matrix);
-            matrix = c.matrix;
+        if (c.matrix != matrixOf[v]) {
+            glUniformMatrix4fv(p.uMvp, 1, GL_FALSE, matrices + 16 * c.matrix);
+            matrixOf[v] = c.matrix;
         }
-        int isPoint = c.prim == PRIM_POINTS ? 1 : 0;
-        if (isPoint != point) {
-            glUniform1i(g.uPoint, isPoint);
-            point = isPoint;
-        }
-        if (isPoint && c.pointSize != size) {
-            glUniform1f(g.uPointSize, c.pointSize);
-            size = c.pointSize;
+        if (c.prim == PRIM_POINTS && c.pointSize != sizeOf[v]) {
+            glUniform1f(p.uPointSize, c.pointSize);
+            sizeOf[v] = c.pointSize;
         }
         GLenum mode = c.prim == PRIM_TRIANGLES ? GL_TRIANGLES : c.prim == PRIM_LINES ? GL_LINES : GL_POINTS;
         glDrawArrays(mode, c.first, c.count);
     }
+    glActiveTexture(GL_TEXTURE0);
 }
 
 bool ReadPixels(int x, int y, int w, int h, uint32_t* out)

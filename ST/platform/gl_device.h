@@ -15,7 +15,11 @@ struct Vertex {
     float x, y, z;
     uint32_t color;   // 0xAARRGGBB
     float u, v;
+    int32_t slot;     // which of the command's textures
 };
+
+// Textures one command may use at once (one texture unit each).
+constexpr int kMaxTextures = 8;
 
 enum Prim { PRIM_TRIANGLES = 0, PRIM_LINES = 1, PRIM_POINTS = 2 };
 enum Filter { FILTER_POINT = 0, FILTER_LINEAR = 1, FILTER_ANISOTROPIC = 2 };
@@ -24,7 +28,8 @@ struct DrawCmd {
     int prim;
     int first;        // first vertex in the uploaded array
     int count;        // vertices
-    uint32_t texture; // GL texture name; 0 draws untextured (white)
+    int textureCount;
+    uint32_t textures[kMaxTextures]; // GL texture names by slot; 0 draws untextured (white)
     int blend;        // the renderer's blend mode 0..5 (anything else: opaque)
     int filter;
     float pointSize;  // pixels, points only

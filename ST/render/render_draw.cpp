@@ -11,7 +11,6 @@ namespace QOR {
 
 namespace gl = platform::gl;
 
-static_assert(sizeof(QORGFX::JCUSTOMVERTEX) == sizeof(gl::Vertex), "vertex layouts differ");
 static_assert(sizeof(QORGFX::JCUSTOMVERTEX) == 24, "quad vertices are 24 bytes");
 
 // The GL copy of a texture, made or refreshed now if its pixels changed.
@@ -44,16 +43,38 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
     }
     int matrix = static_cast<int>(l.Matrices.size() / 16) - 1;
     int first = static_cast<int>(l.Verts.size());
+    // Join the previous command when only the texture differs and it has a free slot, so
+    // quads on different textures still share one draw call, in the order they came.
     gl::DrawCmd* last = l.Cmds.empty() ? nullptr : &l.Cmds.back();
-    if (!separate && last && last->prim == prim && last->texture == name && last->blend == g.BlendMode &&
-        last->filter == l.Filter && last->matrix == matrix && last->pointSize == pointSize &&
-        last->first + last->count == first) {
+    int slot = -1;
+    if (!separate && last && last->prim == prim && last->blend == g.BlendMode && last->filter == l.Filter &&
+        last->matrix == matrix && last->pointSize == pointSize && last->first + last->count == first) {
+        for (int i = 0; i < last->textureCount; ++i)
+            if (last->textures[i] == name) slot = i;
+        if (slot < 0 && last->textureCount < gl::kMaxTextures && prim != gl::PRIM_POINTS) {
+            slot = last->textureCount++;
+            last->textures[slot] = name;
+        }
+    }
+    if (slot >= 0) {
         last->count += n;
     } else {
-        l.Cmds.push_back(gl::DrawCmd{prim, first, n, name, g.BlendMode, l.Filter, pointSize, matrix});
+        gl::DrawCmd c{};
+        c.prim = prim;
+        c.first = first;
+        c.count = n;
+        c.textureCount = 1;
+        c.textures[0] = name;
+        c.blend = g.BlendMode;
+        c.filter = l.Filter;
+        c.pointSize = pointSize;
+        c.matrix = matrix;
+        l.Cmds.push_back(c);
+        slot = 0;
     }
     l.Verts.resize(l.Verts.size() + n);
-    std::memcpy(static_cast<void*>(&l.Verts[first]), v, sizeof(gl::Vertex) * n);
+    gl::Vertex* out = &l.Verts[first];
+    for (int i = 0; i < n; ++i) out[i] = gl::Vertex{v[i].x, v[i].y, v[i].z, v[i].color, v[i].u, v[i].v, slot};
 }
 
 void RenderQuadVerts(QORGFX& g, uint32_t tex)

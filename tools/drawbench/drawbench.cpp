@@ -43,7 +43,7 @@ uint32_t MakeTexture(QOR::QORGFX& g, uint32_t seed)
 }
 
 struct Result {
-    double frame, cpu;
+    double frame, cpu, record;
     uint64_t calls;
 };
 
@@ -63,7 +63,7 @@ Result Run(QOR::QORGFX& g, int w, int h, int n, bool shared, int frames)
         q.Layer = 0;
         q.Color = 0xC0FFFFFFu;
     }
-    std::vector<double> whole, cpu;
+    std::vector<double> whole, cpu, record;
     uint64_t calls0 = 0, calls1 = 0;
     for (int f = 0; f < frames + 20; ++f) {
         if (f == 20) calls0 = g.DrawCalls();
@@ -74,6 +74,7 @@ Result Run(QOR::QORGFX& g, int w, int h, int n, bool shared, int frames)
             float y = static_cast<float>((i * 53) % (h - 100) + 50);
             g.RenderQOR4(&quads[static_cast<size_t>(i)], x, y, 1, 1, 0.001f * static_cast<float>(i + f), 50, 50);
         }
+        auto tr = Clock::now();
         g.EndFrame();
         g.BeginPostFrame();
         auto t1 = Clock::now();
@@ -81,12 +82,13 @@ Result Run(QOR::QORGFX& g, int w, int h, int n, bool shared, int frames)
         auto t2 = Clock::now();
         if (f >= 20) {
             cpu.push_back(Ms(t0, t1));
+            record.push_back(Ms(t0, tr));
             whole.push_back(Ms(t0, t2));
         }
     }
     calls1 = g.DrawCalls();
     for (uint32_t t : tex) g.TextureFree(t);
-    return {Median(whole), Median(cpu), (calls1 - calls0) / static_cast<uint64_t>(frames)};
+    return {Median(whole), Median(cpu), Median(record), (calls1 - calls0) / static_cast<uint64_t>(frames)};
 }
 
 } // namespace
@@ -94,7 +96,10 @@ Result Run(QOR::QORGFX& g, int w, int h, int n, bool shared, int frames)
 int main(int argc, char** argv)
 {
     int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
-    std::printf("%-10s %6s %-9s %10s %10s %10s\n", "screen", "quads", "textures", "frame ms", "cpu ms", "calls");
+    // cpu: from the start of the frame until every draw is handed to GL (the driver's own CPU
+    // work included), without waiting for the pixels; record: our side alone, before GL.
+    std::printf("%-10s %6s %-9s %10s %10s %10s %6s\n", "screen", "quads", "textures", "frame ms", "cpu ms", "record ms",
+                "calls");
     const int sizes[][2] = {{1024, 768}, {1920, 1080}};
     for (auto& s : sizes) {
         QOR::JC_APP app;
@@ -112,8 +117,9 @@ int main(int argc, char** argv)
         for (int n : {500, 1000, 2000})
             for (bool shared : {false, true}) {
                 Result r = Run(g, s[0], s[1], n, shared, frames);
-                std::printf("%4dx%-5d %6d %-9s %10.2f %10.3f %10llu\n", s[0], s[1], n, shared ? "shared" : "distinct",
-                            r.frame, r.cpu, static_cast<unsigned long long>(r.calls));
+                std::printf("%4dx%-5d %6d %-9s %10.2f %10.3f %10.3f %6llu\n", s[0], s[1], n,
+                            shared ? "shared" : "distinct", r.frame, r.cpu, r.record,
+                            static_cast<unsigned long long>(r.calls));
                 std::fflush(stdout);
             }
     }

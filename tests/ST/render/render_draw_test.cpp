@@ -213,11 +213,28 @@ TEST_F(Draw, ConsecutiveQuadsShareDrawCallsAndKeepOrder)
     ASSERT_TRUE(fx.Frame([&] {
         for (int i = 0; i < 50; ++i) fx.Gfx.RenderQOR4(i % 2 ? &qb : &qa, static_cast<float>(i * 4), 0, 1, 1, 0, 0, 0);
     }));
-    EXPECT_EQ(fx.Gfx.DrawCalls() - before, 51u);
+    // Different textures share a call too (up to eight per call).
+    EXPECT_EQ(fx.Gfx.DrawCalls() - before, 2u);
     // Overlapping quads: the later one wins, as drawn one at a time.
     EXPECT_EQ(fx.Pixel(5, 5), 0xFF0000FFu);    // quad 1 (b) over quad 0 (a)
     EXPECT_EQ(fx.Pixel(9, 5), 0xFFFF0000u);    // quad 2 (a) over quad 1
     EXPECT_EQ(fx.Pixel(197, 5), 0xFF0000FFu);  // last quad (49, b)
+
+    // Twenty textures, each on its own quad: three calls, every quad shows its own texture.
+    std::vector<uint32_t> tex;
+    std::vector<QOR::QOR4> quads;
+    for (uint32_t i = 0; i < 20; ++i) {
+        tex.push_back(fx.Gfx.TextureCreate(1, 1));
+        fx.Gfx.TextureLock(tex.back())[0] = 0xFF000000u | (i * 12 + 10) << 16 | (200 - i * 7);
+        quads.push_back(MakeQuad(10, 10, tex.back(), 0xFFFFFFFF));
+    }
+    before = fx.Gfx.DrawCalls();
+    ASSERT_TRUE(fx.Frame([&] {
+        for (int i = 0; i < 20; ++i) fx.Gfx.RenderQOR4(&quads[i], static_cast<float>(i * 12), 50, 1, 1, 0, 0, 0);
+    }));
+    EXPECT_EQ(fx.Gfx.DrawCalls() - before, 4u);
+    for (uint32_t i = 0; i < 20; ++i)
+        EXPECT_EQ(fx.Pixel(static_cast<int>(i * 12 + 5), 55), 0xFF000000u | (i * 12 + 10) << 16 | (200 - i * 7)) << i;
 }
 
 TEST_F(Draw, PointSpritesAreTexturedUprightSquares)
