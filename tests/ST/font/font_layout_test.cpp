@@ -6,12 +6,14 @@
 #include <string>
 
 #include "ST/font/font_local.h"
+#include "ST/font/toolkit_fixture.h"
 #include "ST/font/utf8.h"
 
 namespace {
 
 std::string WriteFile(const std::string& name, const std::string& text)
 {
+    toolkit_test::EnterPrivateFolder();
     std::ofstream(name, std::ios::binary) << text;
     return name;
 }

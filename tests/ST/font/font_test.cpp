@@ -17,6 +17,7 @@ class Font : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        toolkit_test::EnterPrivateFolder();
         toolkit_test::WriteFixtureFont("fixture.fnt", "fixture.png");
         toolkit_test::WriteFixtureFont("size0.fnt", "fixture.png", 0);
     }

@@ -1,16 +1,40 @@
 // Small pictures and a bitmap font made by the toolkit tests themselves: a small
-// PNG writer (zlib), a fixture .fnt with its page, and solid-colour strips for buttons and
-// sliders. Header-only so the font, widget and particle tests share it.
+// PNG writer (zlib), a fixture .fnt with its page, solid-colour strips for buttons and
+// sliders, and a private working folder per test process. Header-only so the font, widget
+// and particle tests share it.
 #pragma once
 
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace toolkit_test {
+
+// Moves this test process into a fresh folder of its own (removed at exit), so that test
+// processes running side by side never write or read each other's pictures. Call it before
+// writing any file; later calls do nothing.
+inline void EnterPrivateFolder()
+{
+    static std::string dir;
+    if (!dir.empty()) return;
+    std::string tmpl = (std::filesystem::temp_directory_path() / "jigsaw-toolkit-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    dir = tmpl;
+    std::filesystem::current_path(dir);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    });
+}
 
 inline void PutBE32(std::vector<unsigned char>& out, uint32_t v)
 {

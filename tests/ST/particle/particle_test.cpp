@@ -17,6 +17,7 @@ protected:
     static void SetUpTestSuite()
     {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        toolkit_test::EnterPrivateFolder();
         toolkit_test::WriteStrip("spark.png", 8, 8, {0xFFFFFFFFu});
         QOR::GetGame()->Middle = ZRM::iPOINT(512, 384);
     }

@@ -32,6 +32,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         // Sprites draw and load through the global renderer: the shell's one here.
         QOR::BindEngineGlobals();
+        toolkit_test::EnterPrivateFolder();
         WritePictures();
         QOR::GetGame()->Middle = ZRM::iPOINT(512, 384);
     }
