@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "ST/render/render.h"
@@ -111,15 +112,19 @@ TEST_F(Textures, MissingPictureGivesTheDefaultTexture)
     EXPECT_EQ(out, "\n\nTextue not load no_such_picture.png\n");
 }
 
+// Each test process makes its own pack (tests run in parallel in one folder).
 class Packs : public Textures {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
-        ASSERT_TRUE(testsupport::SaveScreenshot("pic.png", 3, 2, kPicture.data()));
-        std::ofstream("bad.png") << "not a picture";
-        std::remove("pack.zip");
-        ASSERT_EQ(std::system("zip -q -P s3cret pack.zip pic.png bad.png"), 0);
+        std::string dir = "packs_" + std::to_string(getpid());
+        ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir " + dir).c_str()), 0);
+        ASSERT_TRUE(testsupport::SaveScreenshot(dir + "/pic.png", 3, 2, kPicture.data()));
+        std::ofstream(dir + "/bad.png") << "not a picture";
+        ASSERT_EQ(std::system(("cd " + dir + " && zip -q -P s3cret pack.zip pic.png bad.png").c_str()), 0);
+        ASSERT_EQ(chdir(dir.c_str()), 0);
     }
+    void TearDown() override { ASSERT_EQ(chdir(".."), 0); }
     char pack[16] = "pack.zip";
 };
 
