@@ -61,6 +61,11 @@ struct Case {
     std::vector<Step> steps;
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LoadingScreenTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override { QOR::SetClockSource(FakeClock); }
