@@ -102,7 +102,8 @@ void JFONT::Render(int x, int y, char const* format, ...)
 
 void JFONT::Render(int x, int y, wchar_t const* format, ...)
 {
-    wchar_t buf[kWideLimit];
+    // Zeroed, so that what a failed formatting left behind is always terminated.
+    wchar_t buf[kWideLimit] = {};
     va_list args;
     va_start(args, format);
     int n = std::vswprintf(buf, kWideLimit, format ? format : L"", args);
