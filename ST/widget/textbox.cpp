@@ -208,7 +208,8 @@ int JTEXTBOX::Render(int)
     Back->Render(0);
     if (!Font) return 0;
     int ty = static_cast<int>(Y + (Height - CellW) / 2);
-    for (std::size_t i = 0; i < Text.size(); ++i)
+    // A signed index: a font of negative size gives a negative cell width.
+    for (int i = 0; i < static_cast<int>(Text.size()); ++i)
         Font->RenderLetter(Text[i], static_cast<int>(X + TextLeft + i * CellW), ty);
     if (Focused && Cursor.Visible)
         Font->Rende(static_cast<int>(X + Cursor.Position * CellW + TextLeft), ty, "|");
