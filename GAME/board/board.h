@@ -20,7 +20,8 @@ namespace GAME {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 
-class PUZZLE_PIECES_SYSTEM : public ZRM::ST {
+// final: deleted through its own type, its destructor is not virtual.
+class PUZZLE_PIECES_SYSTEM final : public ZRM::ST {
 public:
     int32_t MinCount;      // pieces along the shorter side of the picture
     float Distortion;      // grid-node jitter 0..1

@@ -1,6 +1,7 @@
 // Flood copy, bevel and soft edge of the piece textures, run on a few worker threads.
 #include "GAME/board/cut_pieces.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <thread>
@@ -28,11 +29,12 @@ void BuildOne(int i, void* arg)
     const PIECE_JOB& job = (*ctx.jobs)[i];
     if (!job.Pixels) return;
     // The flood only reads the picture (markSource is false), so it can be shared.
+    int box[4];
     GAMETOOLS::CopyPieceBuffer(job.Seed.x, job.Seed.y, const_cast<uint32_t*>(ctx.source->Picture),
                                ctx.source->Mask, ctx.source->Size, job.Pixels, ctx.size, job.Centre.x,
-                               job.Centre.y, false, scratch);
-    DrawBeautyBuffer(job.Pixels, ctx.size);
-    SmoothAlphaBuffer(job.Pixels, ctx.size, smooth);
+                               job.Centre.y, false, scratch, box);
+    DrawBeautyBuffer(job.Pixels, ctx.size, box);
+    SmoothAlphaBuffer(job.Pixels, ctx.size, smooth, box);
 }
 
 } // namespace
@@ -52,44 +54,58 @@ void BevelWidth(int tw, int& bw, int& top)
     }
 }
 
-void DrawBeautyBuffer(uint32_t* px, ZRM::iPOINT size)
+void DrawBeautyBuffer(uint32_t* px, ZRM::iPOINT size, const int* box)
 {
     const int tw = size.x, th = size.y;
+    if (tw <= 0 || th <= 0) return;
     int bw, top;
     BevelWidth(tw, bw, top);
+    // Scanned rectangle: the solid pixels and the row and column after them, where a run ends.
+    int sx0 = 0, sy0 = 0, sx1 = tw - 1, sy1 = th - 1;
+    if (box) {
+        if (box[0] < 0) return;
+        sx0 = box[0];
+        sy0 = box[1];
+        sx1 = std::min(box[2] + 1, tw - 1);
+        sy1 = std::min(box[3] + 1, th - 1);
+    }
 
-    for (int x = 0; x < tw - 1; ++x) {
-        bool inside = false;
-        for (int y = 0; y < th - 1; ++y) {
-            uint32_t& p = px[static_cast<size_t>(y) * tw + x];
+    // Column passes: each column is scanned top to bottom and touches only itself, so the
+    // columns are walked side by side, row by row, with one inside flag per column.
+    std::vector<uint8_t> inside(static_cast<size_t>(tw), 0);
+    for (int y = sy0; y <= sy1 && y < th - 1; ++y) {
+        uint32_t* row = px + static_cast<size_t>(y) * tw;
+        for (int x = sx0; x <= sx1 && x < tw - 1; ++x) {
+            uint32_t& p = row[x];
             if (Solid(p)) {
                 // Cut-line pixels arrive with alpha 0: the piece keeps its line.
                 if ((p >> 24) == 0) p |= 0xFF000000u;
-                if (!inside) {
+                if (!inside[x]) {
                     for (int t = 0; t < bw; ++t) GAMETOOLS::DrawPointInTex(x, y + t, px, size, std::abs(top - t * bw));
-                    inside = true;
+                    inside[x] = 1;
                 }
-            } else if (inside) {
+            } else if (inside[x]) {
                 for (int t = 1; t <= bw; ++t)
                     GAMETOOLS::DrawPointInTex(x, y - t, px, size, -std::abs(top + (1 - bw) * t));
-                inside = false;
+                inside[x] = 0;
             }
         }
     }
-    for (int y = 0; y < th; ++y) {
-        bool inside = false;
-        for (int x = 0; x < tw - 1; ++x) {
-            uint32_t& p = px[static_cast<size_t>(y) * tw + x];
+    for (int y = sy0; y <= sy1; ++y) {
+        uint32_t* row = px + static_cast<size_t>(y) * tw;
+        bool in = false;
+        for (int x = sx0; x <= sx1 && x < tw - 1; ++x) {
+            uint32_t& p = row[x];
             if (Solid(p)) {
                 if ((p >> 24) == 0) p |= 0xFF000000u;
-                if (!inside) {
+                if (!in) {
                     for (int t = 0; t < bw; ++t) GAMETOOLS::DrawPointInTex(x + t, y, px, size, std::abs(top - t * bw));
-                    inside = true;
+                    in = true;
                 }
-            } else if (inside) {
+            } else if (in) {
                 for (int t = 1; t <= bw; ++t)
                     GAMETOOLS::DrawPointInTex(x - t, y, px, size, -std::abs(top + (1 - bw) * t));
-                inside = false;
+                in = false;
             }
         }
     }
@@ -125,18 +141,32 @@ uint32_t GetAnyPixBuffer(const uint32_t* px, ZRM::iPOINT size, int y, int x)
     return found;
 }
 
-void SmoothAlphaBuffer(uint32_t* px, ZRM::iPOINT size, std::vector<int>& list)
+void SmoothAlphaBuffer(uint32_t* px, ZRM::iPOINT size, std::vector<int>& list, const int* box)
 {
     const int tw = size.x, th = size.y;
     list.clear();
-    for (int y = 0; y < th; ++y) {
-        for (int x = 0; x < tw; ++x) {
+    // Only pixels next to an opaque one change: the box grown by one.
+    int sx0 = 0, sy0 = 0, sx1 = tw - 1, sy1 = th - 1;
+    if (box) {
+        if (box[0] < 0) return;
+        sx0 = std::max(box[0] - 1, 0);
+        sy0 = std::max(box[1] - 1, 0);
+        sx1 = std::min(box[2] + 1, tw - 1);
+        sy1 = std::min(box[3] + 1, th - 1);
+    }
+    auto opaque = [px](size_t i) { return static_cast<int>((px[i] >> 24) == 0xFF); };
+    for (int y = sy0; y <= sy1; ++y) {
+        const bool innerRow = y > 0 && y < th - 1;
+        for (int x = sx0; x <= sx1; ++x) {
             const size_t i = static_cast<size_t>(y) * tw + x;
             if ((px[i] >> 24) != 0) continue;
-            const int n = GetPowerPixelBuffer(px, size, y, x, 255);
+            const int n = innerRow && x > 0 && x < tw - 1
+                              ? opaque(i - 1) + opaque(i + 1) + opaque(i - tw) + opaque(i + tw)
+                              : GetPowerPixelBuffer(px, size, y, x, 255);
+            if (n == 0) continue;
             if (n == 1) list.push_back(static_cast<int>(i));
             else if (n == 2) px[i] = (GetAnyPixBuffer(px, size, y, x) & 0x00FFFFFFu) | 0xE6000000u;
-            else if (n >= 3) px[i] = GetAnyPixBuffer(px, size, y, x);
+            else px[i] = GetAnyPixBuffer(px, size, y, x);
         }
     }
     for (int level = 210; level >= 30; level -= 20) {

@@ -26,9 +26,11 @@ struct PIECE_JOB {
 // Bevel width and its strongest step for a piece texture tw pixels wide.
 void BevelWidth(int tw, int& bw, int& top);
 
-void DrawBeautyBuffer(uint32_t* pixels, ZRM::iPOINT size);
-// list is scratch space kept between calls.
-void SmoothAlphaBuffer(uint32_t* pixels, ZRM::iPOINT size, std::vector<int>& list);
+// box (left, top, right, bottom, inclusive), when given, holds every pixel that is not 0:
+// the work skips what lies around it, with the same result.
+void DrawBeautyBuffer(uint32_t* pixels, ZRM::iPOINT size, const int* box = nullptr);
+// list is scratch space kept between calls; box as above.
+void SmoothAlphaBuffer(uint32_t* pixels, ZRM::iPOINT size, std::vector<int>& list, const int* box = nullptr);
 // Neighbours (left, right, up, down, inside only) of (x, y) whose alpha equals the value.
 int GetPowerPixelBuffer(const uint32_t* pixels, ZRM::iPOINT size, int y, int x, unsigned char alpha);
 // The last of the neighbours left, right, up, down whose alpha is 255, or 0.

@@ -58,14 +58,15 @@ bool InsideObj(const QOR::QORCUTVECTOR* sentinel, int x0, int y0, int x, int y);
 // the piece with alpha 255, line pixels with alpha 0. The piece covers the source rectangle
 // centred on (cx, cy) as the cutter lays it out. A pixel counts as taken when the piece holds
 // it with alpha 255, or when markSource is set and the source alpha is 0 (the source alpha is
-// then cleared for every pixel taken). The frontier vectors are scratch space that grows.
+// then cleared for every pixel taken). The scratch holds the fill's stack, which grows as needed.
+// When box is given it receives the rectangle of piece pixels written, as left, top, right,
+// bottom (inclusive), or -1s when nothing was written.
 struct FLOOD_SCRATCH {
-    std::vector<ZRM::iPOINT> A;
-    std::vector<ZRM::iPOINT> B;
+    std::vector<ZRM::iPOINT> Stack;
 };
 void CopyPieceBuffer(int x, int y, uint32_t* source, const uint32_t* mask, ZRM::iPOINT sourceSize,
                      uint32_t* piece, ZRM::iPOINT pieceSize, int cx, int cy, bool markSource,
-                     FLOOD_SCRATCH& scratch);
+                     FLOOD_SCRATCH& scratch, int* box = nullptr);
 
 // Texture forms: they lock and unlock through the renderer.
 // The source texture's alpha is consumed as the visited mark; the mask's outer frame becomes a line.

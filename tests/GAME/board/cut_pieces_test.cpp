@@ -3,6 +3,7 @@
 // exactly what a single thread gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -186,6 +187,25 @@ TEST(CutPieces, ParallelBuildEqualsSingleThreadedBuild)
     again.Build(7);
     EXPECT_EQ(one.Hash(), many.Hash());
     EXPECT_EQ(one.Hash(), again.Hash());
+}
+
+TEST(CutPieces, BevelAndSoftEdgeWithinTheFloodBoxEqualTheWholeTexture)
+{
+    Cut cut(1024, 768, 7, 1.0f);
+    GAMETOOLS::FLOOD_SCRATCH scratch;
+    std::vector<int> list;
+    for (size_t i = 0; i < cut.jobs.size(); i += 5) {
+        const GAME::PIECE_JOB& j = cut.jobs[i];
+        int box[4];
+        GAMETOOLS::CopyPieceBuffer(j.Seed.x, j.Seed.y, cut.picture.data(), cut.mask.data(), iPOINT(1024, 768),
+                                   j.Pixels, cut.size, j.Centre.x, j.Centre.y, false, scratch, box);
+        std::vector<uint32_t> whole(j.Pixels, j.Pixels + cut.size.x * cut.size.y);
+        GAME::DrawBeautyBuffer(j.Pixels, cut.size, box);
+        GAME::SmoothAlphaBuffer(j.Pixels, cut.size, list, box);
+        GAME::DrawBeautyBuffer(whole.data(), cut.size);
+        GAME::SmoothAlphaBuffer(whole.data(), cut.size, list);
+        EXPECT_TRUE(std::equal(whole.begin(), whole.end(), j.Pixels)) << "piece " << i;
+    }
 }
 
 TEST(CutPieces, BevelLightsTopLeftAndShadesBottomRight)

@@ -2,6 +2,7 @@
 // line, and that nothing is ever written outside the piece texture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ST/pixel/pixel.h"
@@ -137,4 +138,98 @@ TEST(PixelFlood, LargeTabEdgeHasNoGapsTheFloodCouldSlipThrough)
         EXPECT_EQ(leaked, 0) << "n=" << n;
         EXPECT_GT(above.CountAlpha(255), sw * (y0 - 10));
     }
+}
+
+namespace {
+
+// The fill spelled out one pixel at a time: waves over the right, left, down and up
+// neighbours, the source alpha as the visited mark. The scanline fill must match it exactly.
+void ReferenceFlood(int sx, int sy, std::vector<uint32_t>& src, const std::vector<uint32_t>& mask, int sw, int sh,
+                    uint32_t* piece, int w, int h, int cx, int cy)
+{
+    const int rx = cx + w / 2, by = cy + h / 2, left = rx - w, top = by - h;
+    std::vector<iPOINT> a{{sx, sy}}, b;
+    auto visit = [&](int x, int y, std::vector<iPOINT>& out) {
+        if (x < 0 || y < 0 || x >= sw || y >= sh) return;
+        const int px = x - left, py = y - top;
+        const bool in = px >= 0 && py >= 0 && px < w && py < h;
+        const bool line = (mask[y * sw + x] >> 24) == 0 || x == 0 || y == 0 || x == sw - 1 || y == sh - 1;
+        if (line) {
+            if (in) piece[py * w + px] = src[y * sw + x] & 0xFFFFFF;
+            return;
+        }
+        if (!in || (src[y * sw + x] >> 24) == 0) return;
+        piece[py * w + px] = src[y * sw + x] | 0xFF000000u;
+        src[y * sw + x] &= 0xFFFFFF;
+        out.push_back({x, y});
+    };
+    for (;;) {
+        b.clear();
+        for (iPOINT q : a) {
+            visit(q.x + 1, q.y, b);
+            visit(q.x - 1, q.y, b);
+            visit(q.x, q.y + 1, b);
+            visit(q.x, q.y - 1, b);
+        }
+        if (b.empty()) break;
+        a.swap(b);
+    }
+}
+
+} // namespace
+
+TEST(PixelFlood, ScanlineFillMatchesTheFourNeighbourWaves)
+{
+    // Random line scribbles, transparent blots and piece rectangles that hang over the picture.
+    uint32_t state = 12345;
+    auto rnd = [&](int n) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % static_cast<uint32_t>(n));
+    };
+    int filled = 0;
+    for (int round = 0; round < 60; ++round) {
+        const int sw = 20 + rnd(60), sh = 20 + rnd(60);
+        std::vector<uint32_t> mask(sw * sh, 0xFFFFFFFF), src(sw * sh);
+        for (int i = 0; i < sw * sh; ++i) src[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+        for (int l = 0, n = rnd(8); l < n; ++l)
+            GAMETOOLS::DrawLineInTex(rnd(sw), rnd(sh), rnd(sw), rnd(sh), iPOINT(sw, sh), mask.data(), 0x00FFFFFF);
+        for (int t = 0, n = rnd(30); t < n; ++t) src[rnd(sw * sh)] &= 0x00FFFFFF;
+        const int w = 5 + rnd(sw), h = 5 + rnd(sh), cx = rnd(sw), cy = rnd(sh);
+        // Mostly inside the piece rectangle, sometimes anywhere.
+        const bool anywhere = rnd(5) == 0;
+        const int seedX = anywhere ? rnd(sw) : cx - w / 2 + rnd(w), seedY = anywhere ? rnd(sh) : cy - h / 2 + rnd(h);
+        for (bool mark : {false, true}) {
+            std::vector<uint32_t> s1 = src, s2 = src;
+            Piece fast(w, h), slow(w, h);
+            GAMETOOLS::FLOOD_SCRATCH scratch;
+            int box[4];
+            GAMETOOLS::CopyPieceBuffer(seedX, seedY, s1.data(), mask.data(), iPOINT(sw, sh), fast.px(), iPOINT(w, h), cx,
+                                       cy, mark, scratch, box);
+            ReferenceFlood(seedX, seedY, s2, mask, sw, sh, slow.px(), w, h, cx, cy);
+            ASSERT_TRUE(fast.GuardsIntact());
+            filled += fast.CountAlpha(255) > 20;
+            for (int i = 0; i < w * h; ++i) ASSERT_EQ(fast.px()[i], slow.px()[i]) << "round " << round << " pixel " << i;
+            if (mark) {
+                EXPECT_EQ(s1, s2) << "round " << round;
+            } else {
+                EXPECT_EQ(s1, src);
+            }
+            // The box holds every pixel written, and its edges touch written pixels.
+            int x0 = w, y0 = h, x1 = -1, y1 = -1;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (fast.at(x, y)) {
+                        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                    }
+            if (x1 < 0) {
+                EXPECT_EQ(box[0], -1);
+            } else {
+                EXPECT_EQ(box[0], x0);
+                EXPECT_EQ(box[1], y0);
+                EXPECT_EQ(box[2], x1);
+                EXPECT_EQ(box[3], y1);
+            }
+        }
+    }
+    EXPECT_GT(filled, 40);
 }
