@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
-#include <chrono>
-static double NowMs(){return std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();}
 
 #include "GAME/board/board.h"
 #include "GAME/board/cut_pieces.h"
@@ -158,20 +156,16 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
 
     // The mask the board keeps: opaque white with transparent black cut lines. The flood reads
     // the same lines (alpha 0) and treats the picture's outer frame as a line too.
-    double T0 = NowMs();
     Fill(mask, ps, 0xFFFFFFFFu);
     std::vector<ZRM::iPOINT> nodes;
     const CUT_LAYOUT l = DrawGridInto(0, mask, ps, &nodes);
-    double T1 = NowMs();
     const ZRM::iPOINT tex = FitTextureSize(l, nodes);
     const ZRM::iPOINT pieceSize(tex.x + 1, tex.y + 1);
     const int count = Cols * Rows;
 
-    double T2 = NowMs();
     std::vector<uint32_t> textures(count);
     std::vector<PIECE_JOB> jobs(count);
     for (int i = 0; i < count; ++i) textures[i] = qor->TextureCreate(pieceSize.x, pieceSize.y);
-    double T3 = NowMs();
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Cols; ++c) {
             const int i = r * Cols + c;
@@ -179,11 +173,9 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
             jobs[i].Centre = CellCentre(l, c, r);
             jobs[i].Pixels = textures[i] ? qor->TextureLock(textures[i]) : nullptr;
         }
-    double T4 = NowMs();
     uint32_t* picture = qor->TextureLock(picTex);
     // Pieces are independent once the mask is drawn; the picture and mask are only read.
     BuildPieceTextures(CUT_SOURCE{picture, mask, ps}, jobs, pieceSize, g_cutThreads);
-    double T5 = NowMs();
     if (picture) qor->TextureUnlock(picTex);
     for (uint32_t t : textures)
         if (t) qor->TextureUnlock(t);
@@ -223,12 +215,10 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
             Grid.push_back(piece);
         }
 
-    double T6 = NowMs();
     ResetRegistr();
     CompleteVectorBorder();
     WaveStep = 0.4f / (Cols + Rows - 2) * 2;
     FlashesLeft = 12;
-    std::fprintf(stderr, "fill+grid %.2f fit %.2f create %.2f seeds+lock %.2f build %.2f records %.2f\n", T1-T0, T2-T1, T3-T2, T4-T3, T5-T4, T6-T5);
     return 0;
 }
 
