@@ -201,11 +201,17 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--font")) fontPath = argv[++i];
         else if (!std::strcmp(argv[i], "--spacing")) spacing = argv[++i];
     }
-    demo.dir = (std::filesystem::temp_directory_path() / "widgetdemo-assets").string();
+    // A folder of this run's own, so two demos never write over each other's pictures.
+    std::string tmpl = (std::filesystem::temp_directory_path() / "widgetdemo-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+        std::printf("cannot make a folder for the demo pictures\n");
+        return 1;
+    }
+    demo.dir = tmpl;
     std::error_code ec;
-    std::filesystem::create_directories(demo.dir, ec);
     if (!widgetdemo::WriteDemoAssets(demo.dir)) {
         std::printf("cannot write the demo pictures to %s\n", demo.dir.c_str());
+        std::filesystem::remove_all(demo.dir, ec);
         return 1;
     }
     if (fontPath.empty()) fontPath = demo.dir + "/demo.fnt";
@@ -217,6 +223,7 @@ int main(int argc, char** argv)
     g->App.fInit("Widget demo", QOR::JWndProc);
     if (!g->App.hWnd || g->Gfx.Init(g->App.hWnd) != 0) {
         std::printf("no window or renderer\n");
+        std::filesystem::remove_all(demo.dir, ec);
         return 1;
     }
     g->Gfx.ChangeVideoMode(kW, kH, false);
@@ -228,6 +235,8 @@ int main(int argc, char** argv)
     demo.font = new QOR::JFONT(fontPath.c_str(), 0);
     if (spacing) demo.font->Spacing = std::atoi(spacing);
     Build();
+    // Every picture is loaded by now.
+    std::filesystem::remove_all(demo.dir, ec);
     g->SetUpd(Update);
     g->SetRnd(Render);
     g->SetPostRnd(PostRender);
