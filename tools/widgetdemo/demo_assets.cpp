@@ -84,7 +84,8 @@ bool WriteDemoAssets(const std::string& dir)
     ok &= Strip(dir + "/slider.png", 24, 16, {0xFF806040u, 0xFF403020u, 0xFF806040u, 0xFFE0A040u});
     ok &= Strip(dir + "/picture.png", 80, 50, {0xFF8040A0u});
     ok &= Strip(dir + "/field.png", 16, 16, {0xFF202830u});
-    ok &= Strip(dir + "/listback.png", 32, 32, {0xFF182028u});
+    // As large as the list is shown: the list sizes its scroll bar from this picture.
+    ok &= Strip(dir + "/listback.png", 300, 120, {0xFF182028u});
     ok &= Strip(dir + "/bar.png", 300, 24, {0xFF305080u});
     ok &= Strip(dir + "/corner.png", 24, 24, {0xFF906030u});
     ok &= Strip(dir + "/edge.png", 24, 24, {0xFF604020u});
