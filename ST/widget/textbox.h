@@ -1,7 +1,8 @@
 // JTEXTBOX, the single-line name field (characters in fixed cells, blinking cursor, arrows,
-// Backspace, Delete, refused characters), and QOR::JDIALOGEDIT, the modal window around it
-// in which a new player types a name. The text becomes a folder name, so the field accepts
-// no control, space, surrogate or path-special character, and never more than MaxChars.
+// Backspace, Delete, refused characters), QOR::JDIALOGEDIT, the modal window around it in
+// which a new player types a name, and JEDITTEXT, an older 8-bit field. The name becomes a
+// folder name, so JTEXTBOX accepts no control, space, surrogate or path-special character,
+// and never more than MaxChars.
 // Depends on the sprite, the font, the buttons, the input, the shell and the settings globals.
 #pragma once
 
@@ -63,6 +64,31 @@ public:
 
 private:
     void UpdateMaxChars();
+};
+
+// JEDITTEXT: the older one-line field of 8-bit characters, kept in the toolkit beside
+// JTEXTBOX (the game uses JTEXTBOX). Printable ASCII only, at most MaxChars, never a full
+// stop, percent sign or apostrophe; typing appends, Backspace takes the last character off,
+// and a blinking caret stands after the text.
+class JEDITTEXT final : public ZRM::ST {
+public:
+    static constexpr int MaxChars = 10;
+    struct CARET {
+        bool Visible = true;
+        float BlinkTimer = 0;
+    };
+
+    float X, Y;                // left end of the line's top
+    QOR::JFONT* Font;          // borrowed
+    std::string Cells;         // one character per glyph cell
+    CARET Caret;
+    QOR::ST_INPUT* Input;
+
+    explicit JEDITTEXT(QOR::JFONT* font);
+
+    // 0 nothing, 1 character event (taken, refused or full), 2 Backspace.
+    int Update(int, float) override;
+    int Render(int) override;
 };
 
 namespace QOR {

@@ -195,4 +195,27 @@ TEST_F(TextBox, DialogReturnsTheNameOrCancels)
     EXPECT_FLOAT_EQ(d.TextBox->Y, 233);
 }
 
+TEST_F(TextBox, OldFieldTakesTenPrintableCharacters)
+{
+    JEDITTEXT e(&font);
+    struct Case { const wchar_t* typed; const char* kept; };
+    const Case cases[] = {
+        {L"a", "a"}, {L".", "a"}, {L"%", "a"}, {L"'", "a"}, {L"\t", "a"}, {L"\u0416", "a"},
+        {L"xy", "a"}, {L" ", "a "}, {L"7", "a 7"},
+    };
+    for (const Case& c : cases) {
+        std::memset(In().Text, 0, sizeof In().Text);
+        std::wcsncpy(In().Text, c.typed, 29);
+        In().CharEvent = true;
+        EXPECT_EQ(e.Update(0, 0), 1);
+        EXPECT_EQ(e.Cells, c.kept);
+    }
+    for (int i = 0; i < 20; ++i) e.Update(0, 0);
+    EXPECT_EQ(e.Cells, "a 77777777");   // ten at most
+    In().CharEvent = false;
+    In().Keys[QOR::JVK_BACK] = 1;
+    EXPECT_EQ(e.Update(0, 0), 2);
+    EXPECT_EQ(e.Cells, "a 7777777");
+}
+
 } // namespace
