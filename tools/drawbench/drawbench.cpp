@@ -76,8 +76,9 @@ Result Run(QOR::QORGFX& g, int w, int h, int n, bool shared, int frames)
         }
         auto tr = Clock::now();
         g.EndFrame();
-        g.BeginPostFrame();
         auto t1 = Clock::now();
+        // The copy of the scene waits for the scene's pixels: that is GPU time, not CPU time.
+        g.BeginPostFrame();
         g.EndPostFrame();
         auto t2 = Clock::now();
         if (f >= 20) {
