@@ -119,12 +119,10 @@ TEST_F(Draw, LineIsOnePixelWide)
     EXPECT_NEAR(b.x1 - b.x0 + 1, 100, 1);
 }
 
-TEST_F(Draw, LetterboxedLogicalScreenLandsCentred)
+TEST(Letterbox, LogicalScreenLandsCentred)
 {
     GlFixture big;
-    fx.Gfx.~QORGFX();   // one GL context at a time
-    new (&fx.Gfx) QOR::QORGFX();
-    ASSERT_TRUE(big.Open(1280, 1024));
+    if (!big.Open(1280, 1024)) GTEST_SKIP() << "no display";
     big.Gfx.SetAdaptScreen(1024, 768);
     EXPECT_EQ(big.Gfx.AdaptOffX, 0);
     EXPECT_EQ(big.Gfx.AdaptOffY, 32);
