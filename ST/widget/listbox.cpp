@@ -76,7 +76,8 @@ int JLISTBOX::DelElement()
     delete Elements[SelectedIndex];
     Elements.erase(Elements.begin() + SelectedIndex);
     if (SelectedIndex > 0) --SelectedIndex;
-    if (Scroll->Value > Scroll->Min) Scroll->SetValue(Scroll->GetValue() - 1);
+    // The rows scrolled are the truncated value: a drag can leave 0.4, which is the top.
+    if (Scroll->GetValue() > Scroll->Min) Scroll->SetValue(Scroll->GetValue() - 1);
     if (!Elements.empty() && Elements[SelectedIndex]) Elements[SelectedIndex]->Selected = true;
     return 0;
 }

@@ -77,11 +77,19 @@ TEST_F(ListBox, ScrollsWhenNamesOverflow)
     EXPECT_EQ(Row(list, 0), "N5");   // the third newest, numbered 3
     EXPECT_EQ(Row(list, 4), "N1");
 
-    // Shrinking back to fit: rows show from the top again, the scroll bar keeps its range.
-    for (int i = 0; i < 4; ++i) list.DelElement();
+    // A drag that stops just past the top still counts as the top: deleting keeps row 0 filled.
+    list.Scroll->SetValue(0);
+    list.Scroll->Value = 0.4f;
+    list.DelElement();
     list.Update(0, 0);
     EXPECT_EQ(list.ScrollRows, 0);
-    EXPECT_FLOAT_EQ(list.Scroll->Max, 3);
+    EXPECT_EQ(Row(list, 0), "N7");
+
+    // Shrinking back to fit: rows show from the top again, the scroll bar keeps its range.
+    for (int i = 0; i < 3; ++i) list.DelElement();
+    list.Update(0, 0);
+    EXPECT_EQ(list.ScrollRows, 0);
+    EXPECT_FLOAT_EQ(list.Scroll->Max, 2);
 }
 
 TEST_F(ListBox, DeletingSelectsTheEntryBefore)
