@@ -2,6 +2,7 @@
 // logical screen, lines and boxes, point sprites, blend modes, texture orientation, batching.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ST/render/render.h"
@@ -292,6 +293,32 @@ TEST_F(Draw, ManyParticlesGoOutInBatchesOf500)
     uint64_t before = fx.Gfx.DrawCalls();
     ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderJPARTIC(&sys); }));
     EXPECT_EQ(fx.Gfx.DrawCalls() - before, 3u + 1u);
+}
+
+TEST_F(Draw, FilteringSmoothsOnlyWhenSwitchedOn)
+{
+    // A black and a white texel stretched to 40 pixels: hard edge, or a ramp when filtered.
+    uint32_t tex = fx.Gfx.TextureCreate(2, 1);
+    uint32_t* px = fx.Gfx.TextureLock(tex);
+    px[0] = 0xFF000000u;
+    px[1] = 0xFFFFFFFFu;
+    QOR::QOR4 q = MakeQuad(2, 1, tex, 0xFFFFFFFF);
+    q.V[2].u = q.V[3].u = 1;
+    auto distinctGreys = [&] {
+        std::vector<uint32_t> seen;
+        for (int x = 10; x < 50; ++x)
+            if (std::find(seen.begin(), seen.end(), fx.Pixel(x, 12)) == seen.end()) seen.push_back(fx.Pixel(x, 12));
+        return seen.size();
+    };
+    for (bool on : {false, true}) {
+        ASSERT_TRUE(fx.Frame([&] {
+            fx.Gfx.SetAnisotropic(on);
+            fx.Gfx.RenderQOR4(&q, 10, 10, 20, 5, 0, 0, 0);
+            fx.Gfx.SetAnisotropic(false);
+        }));
+        if (on) EXPECT_GT(distinctGreys(), 5u);
+        else EXPECT_EQ(distinctGreys(), 2u);
+    }
 }
 
 // Each blend mode over an opaque grey background, read from the scene texture.
