@@ -63,7 +63,7 @@ CUT_LAYOUT PUZZLE_PIECES_SYSTEM::DrawGridInto(uint32_t colour, uint32_t* pixels,
     std::vector<ZRM::iPOINT> nodes = ComputeCutNodes(l);
     delete[] Outlines;
     Outlines = new ZRM::iPOINT[static_cast<size_t>(Cols) * Rows * kOutlinePoints]();
-    DrawCutGrid(l, nodes, colour, pixels, size, Outlines);
+    DrawCutGrid(l, nodes, colour, pixels, size, Outlines, g_cutThreads);
     if (nodesOut) *nodesOut = std::move(nodes);
     return l;
 }

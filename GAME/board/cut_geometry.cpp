@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "GAME/board/cut_pieces.h"
 #include "ST/pixel/pixel.h"
 #include "ST/timer/timer.h"
 
@@ -47,6 +48,96 @@ void FillPinholes(const std::vector<ZRM::iPOINT>& joints, uint32_t colour, uint3
                     px[i + size.x] == colour)
                     px[i] = colour;
             }
+    }
+}
+
+// One inner edge as drawn: its nodes and its placed tab.
+struct EDGE {
+    ZRM::iPOINT A, B, P[7];
+    EDGE(ZRM::iPOINT a, ZRM::iPOINT b, const ZRM::iPOINT* p) : A(a), B(b)
+    {
+        for (int i = 0; i < 7; ++i) P[i] = p[i];
+    }
+    // Every pixel the edge draws lies within its control points' hull, give or take the
+    // truncation and the curves' last samples, which run a hundredth past their ends.
+    void Span(bool alongX, int& lo, int& hi) const
+    {
+        auto v = [alongX](ZRM::iPOINT q) { return alongX ? q.x : q.y; };
+        lo = std::min(v(A), v(B));
+        hi = std::max(v(A), v(B));
+        for (const ZRM::iPOINT& q : P) {
+            lo = std::min(lo, v(q));
+            hi = std::max(hi, v(q));
+        }
+        const int margin = 3 + (hi - lo) / 16;
+        lo -= margin;
+        hi += margin;
+    }
+};
+
+struct DRAW_JOB {
+    const EDGE* Edges;
+    const int* First;       // first edge of each line; line i has First[i] .. First[i + 1] - 1
+    const int* Lines;       // the lines of this phase
+    uint32_t Colour;
+    uint32_t* Pixels;
+    ZRM::iPOINT Size;
+    int N;
+};
+
+void DrawLine(int i, void* arg)
+{
+    const DRAW_JOB& job = *static_cast<const DRAW_JOB*>(arg);
+    const int line = job.Lines[i];
+    for (int e = job.First[line]; e < job.First[line + 1]; ++e) {
+        const EDGE& d = job.Edges[e];
+        GAMETOOLS::DrawBezier7(d.A, d.B, d.P, job.Size, job.Pixels, job.Colour, job.N);
+    }
+}
+
+// Draws the edges in their order, or, when lines of edges two apart never come near each
+// other, in four phases whose lines run in parallel: odd and even column lines, then odd and
+// even row lines. Every edge writes the same colour and reads only whether a pixel is 0, so the
+// order does not change the drawing.
+void DrawEdges(const CUT_LAYOUT& l, const std::vector<EDGE>& edges, uint32_t colour, uint32_t* pixels,
+               ZRM::iPOINT size, int threads)
+{
+    const int vLines = l.Cols - 1, hLines = l.Rows - 1;
+    std::vector<int> first;
+    for (int k = 0; k < vLines; ++k) first.push_back(k * l.Rows);
+    for (int k = 0; k < hLines; ++k) first.push_back(vLines * l.Rows + k * l.Cols);
+    first.push_back(static_cast<int>(edges.size()));
+
+    bool apart = threads != 1;
+    std::vector<int> lo(first.size() - 1), hi(first.size() - 1);
+    for (size_t i = 0; apart && i + 1 < first.size(); ++i) {
+        const bool vertical = static_cast<int>(i) < vLines;
+        lo[i] = 1 << 30;
+        hi[i] = -(1 << 30);
+        for (int e = first[i]; e < first[i + 1]; ++e) {
+            int a, b;
+            edges[e].Span(vertical, a, b);
+            lo[i] = std::min(lo[i], a);
+            hi[i] = std::max(hi[i], b);
+        }
+    }
+    for (int i = 0; apart && i + 2 < vLines; ++i) apart = hi[i] < lo[i + 2];
+    for (int i = vLines; apart && i + 2 < vLines + hLines; ++i) apart = hi[i] < lo[i + 2];
+
+    DRAW_JOB job{edges.data(), first.data(), nullptr, colour, pixels, size, l.MinCount};
+    if (!apart) {
+        std::vector<int> all(first.size() - 1);
+        for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+        job.Lines = all.data();
+        for (size_t i = 0; i < all.size(); ++i) DrawLine(static_cast<int>(i), &job);
+        return;
+    }
+    const int phases[4][2] = {{0, vLines}, {1, vLines}, {vLines, vLines + hLines}, {vLines + 1, vLines + hLines}};
+    for (const auto& ph : phases) {
+        std::vector<int> lines;
+        for (int i = ph[0]; i < ph[1]; i += 2) lines.push_back(i);
+        job.Lines = lines.data();
+        ParallelFor(static_cast<int>(lines.size()), threads, DrawLine, &job);
     }
 }
 
@@ -139,7 +230,7 @@ void PlaceEarOnEdge(int x1, int y1, int x2, int y2, ZRM::iPOINT* p, bool flip)
 }
 
 void DrawCutGrid(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& nodes, uint32_t colour,
-                 uint32_t* pixels, ZRM::iPOINT size, ZRM::iPOINT* outlines)
+                 uint32_t* pixels, ZRM::iPOINT size, ZRM::iPOINT* outlines, int threads)
 {
     auto node = [&](int k, int j) { return nodes[static_cast<size_t>(j) * (l.Cols + 1) + k]; };
     auto outline = [&](int c, int r) { return outlines + (static_cast<size_t>(r) * l.Cols + c) * kOutlinePoints; };
@@ -147,7 +238,11 @@ void DrawCutGrid(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& nodes, uin
     ZRM::iPOINT p[7];
     int e = 0;
     std::vector<ZRM::iPOINT> joints;
-    if (pixels) joints.reserve(static_cast<size_t>(2 * l.Cols * l.Rows) * 6);
+    std::vector<EDGE> edges;
+    if (pixels) {
+        joints.reserve(static_cast<size_t>(2 * l.Cols * l.Rows) * 6);
+        edges.reserve(static_cast<size_t>(2 * l.Cols * l.Rows));
+    }
 
     for (int k = 1; k <= l.Cols - 1; ++k) {
         for (int r = 1; r <= l.Rows; ++r, ++e) {
@@ -155,7 +250,7 @@ void DrawCutGrid(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& nodes, uin
             InitEarTemplate(p);
             PlaceEarOnEdge(a.x, a.y, b.x, b.y, p, QOR::ST_RANDOM::RandB(e) == 0);
             if (pixels) {
-                GAMETOOLS::DrawBezier7(a, b, p, size, pixels, colour, l.MinCount);
+                edges.push_back(EDGE(a, b, p));
                 AddJoints(a, b, p, joints);
             }
             if (!outlines) continue;
@@ -189,7 +284,7 @@ void DrawCutGrid(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& nodes, uin
             InitEarTemplate(p);
             PlaceEarOnEdge(a.x, a.y, b.x, b.y, p, QOR::ST_RANDOM::RandB(e) == 0);
             if (pixels) {
-                GAMETOOLS::DrawBezier7(a, b, p, size, pixels, colour, l.MinCount);
+                edges.push_back(EDGE(a, b, p));
                 AddJoints(a, b, p, joints);
             }
             if (!outlines) continue;
@@ -206,7 +301,9 @@ void DrawCutGrid(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& nodes, uin
                 for (int i = 13; i <= 17; ++i) down[i] = ZRM::iPOINT(0, hh);
         }
     }
-    if (pixels && size.x >= 3 && size.y >= 3) FillPinholes(joints, colour, pixels, size);
+    if (!pixels) return;
+    DrawEdges(l, edges, colour, pixels, size, threads);
+    if (size.x >= 3 && size.y >= 3) FillPinholes(joints, colour, pixels, size);
 }
 
 namespace {

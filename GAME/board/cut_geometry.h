@@ -41,8 +41,9 @@ void PlaceEarOnEdge(int x1, int y1, int x2, int y2, ZRM::iPOINT* p, bool flip);
 
 // Draws every inner edge in the colour into the buffer (size as locked) and, when outlines is
 // not null, fills Cols * Rows * 24 outline points relative to each piece's cell centre.
+// threads: 1 draws on the calling thread, 0 on one per hardware thread; the drawing is the same.
 void DrawCutGrid(const CUT_LAYOUT& layout, const std::vector<ZRM::iPOINT>& nodes, uint32_t colour,
-                 uint32_t* pixels, ZRM::iPOINT size, ZRM::iPOINT* outlines);
+                 uint32_t* pixels, ZRM::iPOINT size, ZRM::iPOINT* outlines, int threads = 1);
 
 // Flood seed of a piece: between the necks of its opposite edges, inside the piece.
 ZRM::iPOINT PieceSeed(const CUT_LAYOUT& layout, const ZRM::iPOINT* outline, int c, int r);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cstdlib>
 #include <thread>
 
@@ -179,21 +181,97 @@ void SmoothAlphaBuffer(uint32_t* px, ZRM::iPOINT size, std::vector<int>& list, c
     }
 }
 
+namespace {
+
+// A few worker threads kept for the whole program: a cut hands them several short jobs in a
+// row, and starting threads for each would cost more than the jobs themselves.
+class WorkerPool {
+public:
+    ~WorkerPool()
+    {
+        {
+            std::lock_guard<std::mutex> lock(Mutex);
+            Stop = true;
+        }
+        Wake.notify_all();
+        for (std::thread& t : Workers) t.join();
+    }
+
+    void Run(int count, int threads, void (*fn)(int, void*), void* ctx)
+    {
+        std::lock_guard<std::mutex> one(RunMutex);
+        std::unique_lock<std::mutex> lock(Mutex);
+        while (static_cast<int>(Workers.size()) < threads - 1) {
+            const int index = static_cast<int>(Workers.size());
+            Workers.emplace_back([this, index] { Work(index); });
+        }
+        Fn = fn;
+        Ctx = ctx;
+        Count = count;
+        Next.store(0);
+        Helpers = threads - 1;
+        Busy = Helpers;
+        ++Generation;
+        lock.unlock();
+        Wake.notify_all();
+        Drain();
+        lock.lock();
+        Done.wait(lock, [this] { return Busy == 0; });
+    }
+
+private:
+    std::mutex RunMutex, Mutex;
+    std::condition_variable Wake, Done;
+    std::vector<std::thread> Workers;
+    void (*Fn)(int, void*) = nullptr;
+    void* Ctx = nullptr;
+    int Count = 0;
+    std::atomic<int> Next{0};
+    int Helpers = 0, Busy = 0;
+    uint64_t Generation = 0;
+    bool Stop = false;
+
+    void Drain()
+    {
+        for (int i = Next.fetch_add(1); i < Count; i = Next.fetch_add(1)) Fn(i, Ctx);
+    }
+
+    void Work(int index)
+    {
+        uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(Mutex);
+        for (;;) {
+            Wake.wait(lock, [&] { return Stop || Generation != seen; });
+            if (Stop) return;
+            seen = Generation;
+            if (index >= Helpers) continue;
+            lock.unlock();
+            Drain();
+            lock.lock();
+            if (--Busy == 0) Done.notify_all();
+        }
+    }
+};
+
+WorkerPool& Pool()
+{
+    static WorkerPool pool;
+    return pool;
+}
+
+} // namespace
+
 void ParallelFor(int count, int threads, void (*fn)(int, void*), void* ctx)
 {
     if (count <= 0) return;
     if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
     if (threads <= 0) threads = 1;
     if (threads > count) threads = count;
-    std::atomic<int> next{0};
-    auto worker = [&]() {
-        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) fn(i, ctx);
-    };
-    std::vector<std::thread> pool;
-    pool.reserve(threads - 1);
-    for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
-    worker();
-    for (std::thread& t : pool) t.join();
+    if (threads == 1) {
+        for (int i = 0; i < count; ++i) fn(i, ctx);
+        return;
+    }
+    Pool().Run(count, threads, fn, ctx);
 }
 
 void BuildPieceTextures(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,

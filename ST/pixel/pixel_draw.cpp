@@ -53,12 +53,22 @@ void DrawCurve(ZRM::iPOINT p0, ZRM::iPOINT p1, ZRM::iPOINT p2, ZRM::iPOINT size,
 {
     double t = 0.0;
     ZRM::iPOINT prev = Curve(p0, p1, p2, t);
+    // Short curves repeat samples. A line from a sample to the same sample only plots that
+    // sample, which the next line plots as its start anyway; only a repeat at the very end
+    // must still be plotted.
+    bool repeated = false;
     while (t < 1.0) {
         t += 0.01;
         ZRM::iPOINT cur = Curve(p0, p1, p2, t);
+        if (cur.x == prev.x && cur.y == prev.y) {
+            repeated = true;
+            continue;
+        }
         DrawLineInTex(prev.x, prev.y, cur.x, cur.y, size, pixels, colour);
         prev = cur;
+        repeated = false;
     }
+    if (repeated && Inside(prev.x, prev.y, size)) pixels[static_cast<size_t>(prev.y) * size.x + prev.x] = colour;
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Cutting benchmark: cuts generated pictures of 1024 x 768 and 1920 x 1080 at the smallest (3)
 // and the largest (15) piece count of the piece-count strip, with full distortion and
-// rotation, and prints the median milliseconds of the cut alone and of the cut plus the first
-// upload of every piece texture (one frame that draws every piece once and reads a pixel
-// back), and the peak memory of the process that ran that case. Each case runs in a child
+// rotation, and prints the median milliseconds of the cut alone, of the cut plus the first
+// upload of every piece texture (a frame that draws every piece shrunk to a dot, which makes
+// the renderer upload each texture, and reads a pixel back), of a frame that draws every
+// piece at full size once they are uploaded, and the peak memory. Each case runs in a child
 // process of its own, so the peaks do not mix.
 // Usage: cutbench [runs] [threads]   (needs a display; DISPLAY under Xvfb works; threads 0 =
 // one per hardware thread)
@@ -53,15 +54,46 @@ uint32_t MakePicture(QOR::QORGFX& g, int w, int h)
     return t;
 }
 
+// Resident memory now, from /proc.
+double ResidentMb()
+{
+    long pages = 0, resident = 0;
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+    return resident * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0;
+}
+
 struct Times {
-    double cut, cutUpload;
+    double cut, cutUpload, redraw;
     int pieces;
 };
+
+// One frame that draws every piece once (shrunk to a dot when `dots`, which uploads every
+// texture while costing almost no drawing); returns the milliseconds until the drawing is
+// done (a pixel read back waits for it), or -1 when the frame could not start.
+double DrawPieces(QOR::QORGFX& g, GAME::PUZZLE_PIECES_SYSTEM* board, bool dots = false)
+{
+    const auto t0 = Clock::now();
+    if (g.BeginFrame() != 0) return -1;
+    if (board)
+        for (GAME::PUZZLE_PIECES* p : board->ZOrder) {
+            if (dots) p->Sprite->RenderMe(p->Sprite->Pos.x, p->Sprite->Pos.y, 0.001f, 0.001f, 0, 0, 0);
+            else p->Render();
+        }
+    g.EndFrame();
+    uint32_t pixel = 0;
+    const bool ok = g.ReadPixels(true, 0, 0, 1, 1, &pixel);
+    const double ms = Ms(t0, Clock::now());
+    if (g.BeginPostFrame() == 0) g.EndPostFrame();
+    return ok ? ms : -1;
+}
 
 // One case in this process: runs + 1 cuts (the first warms up), each on a fresh board.
 Times RunCase(QOR::QORGFX& g, int w, int h, int count, int runs)
 {
-    std::vector<double> cut, both;
+    std::vector<double> cut, both, redraw;
     int pieces = 0;
     for (int run = 0; run <= runs; ++run) {
         GAME::PUZZLE_PIECES_SYSTEM* board = new GAME::PUZZLE_PIECES_SYSTEM();
@@ -71,24 +103,20 @@ Times RunCase(QOR::QORGFX& g, int w, int h, int count, int runs)
         board->GridMask = new JSPRITE(g.TextureCreate(w, h));
         const auto t0 = Clock::now();
         board->Narezator();
-        const auto t1 = Clock::now();
-        bool drawn = false;
-        if (g.BeginFrame() == 0) {
-            for (GAME::PUZZLE_PIECES* p : board->ZOrder) p->Render();
-            g.EndFrame();
-            uint32_t pixel = 0;
-            drawn = g.ReadPixels(true, 0, 0, 1, 1, &pixel);
-        }
-        const auto t2 = Clock::now();
-        if (drawn && g.BeginPostFrame() == 0) g.EndPostFrame();
+        const double cutMs = Ms(t0, Clock::now());
+        const double first = DrawPieces(g, board, true);
+        const double again = DrawPieces(g, board);
         pieces = static_cast<int>(board->Grid.size());
         if (run > 0) {
-            cut.push_back(Ms(t0, t1));
-            if (drawn) both.push_back(Ms(t0, t2));
+            cut.push_back(cutMs);
+            if (first >= 0) both.push_back(cutMs + first);
+            if (again >= 0) redraw.push_back(again);
         }
         delete board;
+        // The GL copies of the freed textures go with the next frame, outside the timing.
+        DrawPieces(g, nullptr);
     }
-    return {Median(cut), Median(both), pieces};
+    return {Median(cut), Median(both), Median(redraw), pieces};
 }
 
 } // namespace
@@ -97,7 +125,11 @@ int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const int threads = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
-    std::printf("%-10s %6s %6s %10s %14s %12s\n", "picture", "count", "pieces", "cut ms", "cut+upload ms", "peak MB");
+    // redraw: a frame drawing every piece at full size, the textures already uploaded.
+    // peak MB: the whole process at its peak; cut MB: that peak less what the process held
+    // before its first cut (window, GL driver, renderer).
+    std::printf("%-10s %6s %6s %10s %14s %10s %10s %10s\n", "picture", "count", "pieces", "cut ms", "cut+upload ms",
+                "redraw ms", "peak MB", "cut MB");
     std::fflush(stdout);
     const int cases[][3] = {{1024, 768, 3}, {1024, 768, 15}, {1920, 1080, 3}, {1920, 1080, 15}};
     int status = 0;
@@ -123,13 +155,17 @@ int main(int argc, char** argv)
             }
             platform::gl::SetSwapInterval(0);
             g->SetAdaptScreen(c[0], c[1]);
+            // What the process holds before any cut: the window, the GL driver, the renderer.
+            DrawPieces(*g, nullptr);
+            const double before = ResidentMb();
             qor = g;
             GAME::SetCutThreads(threads);
             const Times t = RunCase(*g, c[0], c[1], c[2], runs);
             rusage ru{};
             getrusage(RUSAGE_SELF, &ru);
-            std::fprintf(table, "%4dx%-5d %6d %6d %10.2f %14.2f %12.1f\n", c[0], c[1], c[2], t.pieces, t.cut,
-                         t.cutUpload, ru.ru_maxrss / 1024.0);
+            const double peak = ru.ru_maxrss / 1024.0;
+            std::fprintf(table, "%4dx%-5d %6d %6d %10.2f %14.2f %10.2f %10.1f %10.1f\n", c[0], c[1], c[2], t.pieces,
+                         t.cut, t.cutUpload, t.redraw, peak, peak - before);
             std::fflush(table);
             _exit(0);
         }

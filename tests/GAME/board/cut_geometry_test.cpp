@@ -1,6 +1,7 @@
 // Grid and cell sizes, node positions, tab placement and outlines of a cut, without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "GAME/board/cut_geometry.h"
@@ -151,5 +152,21 @@ TEST(CutOutlines, EveryPieceHasAClosedOutlineAroundItsSeed)
             EXPECT_EQ(o[18].y, 128);
             EXPECT_EQ(o[21].x, -128);
         }
+    }
+}
+
+TEST(CutGrid, ParallelDrawingEqualsDrawingInOrder)
+{
+    struct Case { int w, h, count; float dist; uint32_t colour, back; };
+    const Case cases[] = {{1920, 1080, 15, 1.0f, 0, 0xFFFFFFFFu}, {1024, 768, 3, 0.5f, 0, 0xFFFFFFFFu},
+                          {2400, 1800, 9, 1.0f, 0xFFFFFFFFu, 0x00FFFFFFu}, {300, 1000, 14, 1.0f, 0, 0xFFFFFFFFu}};
+    for (const Case& k : cases) {
+        CUT_LAYOUT l = GAME::ComputeCutLayout(k.w, k.h, k.count, k.dist);
+        std::vector<iPOINT> nodes = GAME::ComputeCutNodes(l);
+        std::vector<uint32_t> serial(k.w * k.h, k.back), parallel(k.w * k.h, k.back);
+        GAME::DrawCutGrid(l, nodes, k.colour, serial.data(), iPOINT(k.w, k.h), nullptr, 1);
+        GAME::DrawCutGrid(l, nodes, k.colour, parallel.data(), iPOINT(k.w, k.h), nullptr, 0);
+        EXPECT_TRUE(serial == parallel) << k.w << "x" << k.h << " count " << k.count;
+        EXPECT_NE(std::count(serial.begin(), serial.end(), k.colour), 0);
     }
 }

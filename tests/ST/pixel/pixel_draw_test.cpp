@@ -164,3 +164,34 @@ TEST(PixelOutline, EmptyChainIsNeverInside)
     EXPECT_EQ(GAMETOOLS::MaxInt(-3, 2), 2);
     EXPECT_EQ(GAMETOOLS::MinInt(-3, 2), -3);
 }
+
+TEST(PixelDraw, CurvesMatchTheirHundredLineChains)
+{
+    // The curves skip repeated samples; the pixels must be those of the plain chain of lines.
+    uint32_t state = 99;
+    auto rnd = [&](int n) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % static_cast<uint32_t>(n)) - n / 4;
+    };
+    for (int round = 0; round < 200; ++round) {
+        const int span = round < 100 ? 12 : 90;
+        const iPOINT p0(rnd(span), rnd(span)), p1(rnd(span), rnd(span)), p2(rnd(span), rnd(span));
+        for (bool ex : {false, true}) {
+            Canvas fast(80, 80), plain(80, 80);
+            if (ex) GAMETOOLS::DrawBezier3ex(p0, p1, p2, fast.size(), fast.px(), 0xFFFFFFFF);
+            else GAMETOOLS::DrawBezier3(p0, p1, p2, fast.size(), fast.px(), 0xFFFFFFFF);
+            double t = 0;
+            auto curve = [&](double tt) {
+                return ex ? GAMETOOLS::Bezier3ex(p0, p1, p2, tt) : GAMETOOLS::Bezier3(p0, p1, p2, tt);
+            };
+            iPOINT prev = curve(t);
+            while (t < 1.0) {
+                t += 0.01;
+                const iPOINT cur = curve(t);
+                GAMETOOLS::DrawLineInTex(prev.x, prev.y, cur.x, cur.y, plain.size(), plain.px(), 0xFFFFFFFF);
+                prev = cur;
+            }
+            ASSERT_EQ(fast.Set(0xFFFFFFFF), plain.Set(0xFFFFFFFF)) << "round " << round << " ex " << ex;
+        }
+    }
+}
