@@ -49,6 +49,29 @@ QOR::ST_RANDOM& Generator()
     return Game ? Game->Random : fallback;
 }
 
+struct SUPPLY {
+    PUZZLE_PIECES_SYSTEM* Board;
+    const CUT_LAYOUT* Layout;
+    const uint32_t* Mask;
+    ZRM::iPOINT MaskSize, PieceSize;
+    std::vector<uint32_t>* Textures;
+    std::vector<PIECE_JOB>* Jobs;
+};
+
+// Makes, locks and seeds the texture of piece i (grid order).
+void Supply(int i, void* arg)
+{
+    SUPPLY& s = *static_cast<SUPPLY*>(arg);
+    const int c = i % s.Board->Cols, r = i / s.Board->Cols;
+    const uint32_t tex = qor->TextureCreate(s.PieceSize.x, s.PieceSize.y);
+    (*s.Textures)[i] = tex;
+    PIECE_JOB& job = (*s.Jobs)[i];
+    job.Seed = CheckedPieceSeed(*s.Layout, &s.Board->Outlines[static_cast<size_t>(i) * kOutlinePoints], c, r, s.Mask,
+                                s.MaskSize);
+    job.Centre = CellCentre(*s.Layout, c, r);
+    job.Pixels = tex ? qor->TextureLock(tex) : nullptr;
+}
+
 } // namespace
 
 void SetCutThreads(int threads) { g_cutThreads = threads > 0 ? threads : 0; }
@@ -163,19 +186,14 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
     const ZRM::iPOINT pieceSize(tex.x + 1, tex.y + 1);
     const int count = Cols * Rows;
 
+    uint32_t* picture = qor->TextureLock(picTex);
+    // Pieces are independent once the mask is drawn; the picture and mask are only read. The
+    // renderer's calls stay on this thread, which makes each piece texture while the workers
+    // already fill the ones made before it.
     std::vector<uint32_t> textures(count);
     std::vector<PIECE_JOB> jobs(count);
-    for (int i = 0; i < count; ++i) textures[i] = qor->TextureCreate(pieceSize.x, pieceSize.y);
-    for (int r = 0; r < Rows; ++r)
-        for (int c = 0; c < Cols; ++c) {
-            const int i = r * Cols + c;
-            jobs[i].Seed = CheckedPieceSeed(l, &Outlines[static_cast<size_t>(i) * kOutlinePoints], c, r, mask, ps);
-            jobs[i].Centre = CellCentre(l, c, r);
-            jobs[i].Pixels = textures[i] ? qor->TextureLock(textures[i]) : nullptr;
-        }
-    uint32_t* picture = qor->TextureLock(picTex);
-    // Pieces are independent once the mask is drawn; the picture and mask are only read.
-    BuildPieceTextures(CUT_SOURCE{picture, mask, ps}, jobs, pieceSize, g_cutThreads);
+    SUPPLY supply{this, &l, mask, ps, pieceSize, &textures, &jobs};
+    BuildPieceTexturesSupplied(CUT_SOURCE{picture, mask, ps}, jobs, pieceSize, g_cutThreads, Supply, &supply);
     if (picture) qor->TextureUnlock(picTex);
     for (uint32_t t : textures)
         if (t) qor->TextureUnlock(t);

@@ -20,11 +20,27 @@ struct BuildCtx {
     const CUT_SOURCE* source;
     const std::vector<PIECE_JOB>* jobs;
     ZRM::iPOINT size;
+    // Jobs handed over so far, when a supplier runs alongside.
+    std::atomic<int> supplied{1 << 30};
+    void (*supply)(int, void*) = nullptr;
+    void* supplyCtx = nullptr;
 };
+
+// The supplier's side: hands the jobs over in order and publishes each at once.
+void SupplyAll(void* arg)
+{
+    BuildCtx& ctx = *static_cast<BuildCtx*>(arg);
+    const int n = static_cast<int>(ctx.jobs->size());
+    for (int i = 0; i < n; ++i) {
+        ctx.supply(i, ctx.supplyCtx);
+        ctx.supplied.store(i + 1, std::memory_order_release);
+    }
+}
 
 void BuildOne(int i, void* arg)
 {
     const BuildCtx& ctx = *static_cast<const BuildCtx*>(arg);
+    while (ctx.supplied.load(std::memory_order_acquire) <= i) std::this_thread::yield();
     // Scratch lives per thread and is reused across its pieces: no allocation per pixel.
     thread_local GAMETOOLS::FLOOD_SCRATCH scratch;
     thread_local std::vector<int> smooth;
@@ -197,7 +213,7 @@ public:
         for (std::thread& t : Workers) t.join();
     }
 
-    void Run(int count, int threads, void (*fn)(int, void*), void* ctx)
+    void Run(int count, int threads, void (*fn)(int, void*), void* ctx, void (*first)(void*))
     {
         std::lock_guard<std::mutex> one(RunMutex);
         std::unique_lock<std::mutex> lock(Mutex);
@@ -214,6 +230,7 @@ public:
         ++Generation;
         lock.unlock();
         Wake.notify_all();
+        if (first) first(ctx);
         Drain();
         lock.lock();
         Done.wait(lock, [this] { return Busy == 0; });
@@ -261,25 +278,50 @@ WorkerPool& Pool()
 
 } // namespace
 
-void ParallelFor(int count, int threads, void (*fn)(int, void*), void* ctx)
+void ParallelFor(int count, int threads, void (*fn)(int, void*), void* ctx, void (*first)(void*))
 {
-    if (count <= 0) return;
+    if (count <= 0) {
+        if (first) first(ctx);
+        return;
+    }
     if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
     if (threads <= 0) threads = 1;
     if (threads > count) threads = count;
     if (threads == 1) {
+        if (first) first(ctx);
         for (int i = 0; i < count; ++i) fn(i, ctx);
         return;
     }
-    Pool().Run(count, threads, fn, ctx);
+    Pool().Run(count, threads, fn, ctx, first);
 }
 
 void BuildPieceTextures(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
                         int threads)
 {
     if (!source.Picture || !source.Mask || size.x <= 0 || size.y <= 0) return;
-    BuildCtx ctx{&source, &jobs, size};
+    BuildCtx ctx;
+    ctx.source = &source;
+    ctx.jobs = &jobs;
+    ctx.size = size;
     ParallelFor(static_cast<int>(jobs.size()), threads, BuildOne, &ctx);
+}
+
+void BuildPieceTexturesSupplied(const CUT_SOURCE& source, std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
+                                int threads, void (*supply)(int, void*), void* supplyCtx)
+{
+    BuildCtx ctx;
+    ctx.source = &source;
+    ctx.jobs = &jobs;
+    ctx.size = size;
+    ctx.supply = supply;
+    ctx.supplyCtx = supplyCtx;
+    ctx.supplied.store(0);
+    const bool work = source.Picture && source.Mask && size.x > 0 && size.y > 0;
+    if (!work) {
+        SupplyAll(&ctx);
+        return;
+    }
+    ParallelFor(static_cast<int>(jobs.size()), threads, BuildOne, &ctx, SupplyAll);
 }
 
 } // namespace GAME

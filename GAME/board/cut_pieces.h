@@ -40,8 +40,14 @@ uint32_t GetAnyPixBuffer(const uint32_t* pixels, ZRM::iPOINT size, int y, int x)
 // threads 0 means one per hardware thread.
 void BuildPieceTextures(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
                         int threads);
+// The same, while the calling thread hands the jobs over one by one: supply(i, ctx) is called
+// for i = 0, 1, ... in order on the calling thread and must set jobs[i] (its pixels above all);
+// the other threads build each job as soon as it is supplied.
+void BuildPieceTexturesSupplied(const CUT_SOURCE& source, std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
+                                int threads, void (*supply)(int, void*), void* ctx);
 
 // Runs fn(i) for i in [0, count) on up to `threads` threads (0: one per hardware thread).
-void ParallelFor(int count, int threads, void (*fn)(int, void*), void* ctx);
+// first(ctx), when given, runs on the calling thread before it joins in.
+void ParallelFor(int count, int threads, void (*fn)(int, void*), void* ctx, void (*first)(void*) = nullptr);
 
 } // namespace GAME
