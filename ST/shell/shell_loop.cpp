@@ -2,14 +2,18 @@
 // ageing) and render (at most RenderRate drawn frames a second) each turn; focus pauses;
 // at the end the loader is waited for and the exit files are opened.
 // Depends on the renderer, the window pump, the file service and the platform wait.
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "ST/base/globals.h"
 #include "ST/file/file.h"
 #include "ST/platform/event_wait.h"
 #include "ST/shell/shell.h"
 #include "ST/shell/shell_local.h"
+#include "ST/timer/timer.h"
 
 namespace QOR {
 
@@ -78,16 +82,30 @@ int ST_GAME::Render()
 
 int ST_GAME::Loading(int)
 {
-    std::lock_guard<std::recursive_mutex> lock(cs);
-    if (LoadingScreen) {
-        LoadingScreen->Update(0, 0);
-        Gfx.BeginFrame();
-        Gfx.EndFrame();
-        if (Gfx.BeginPostFrame() == 0) {
-            LoadingScreen->Render(0);
-            Gfx.EndPostFrame();
+    uint32_t started = ClockMs();
+    bool drew = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(cs);
+        if (LoadingScreen) {
+            drew = true;
+            LoadingScreen->Update(0, 0);
+            Gfx.BeginFrame();
+            Gfx.EndFrame();
+            if (Gfx.BeginPostFrame() == 0) {
+                LoadingScreen->Render(0);
+                Gfx.EndPostFrame();
+            }
         }
     }
+    // NOTE: the lock is not fair. Taken again at once, it would starve the loader thread, so
+    // each loading frame keeps to the frame cap outside the lock, and with nothing to draw
+    // the main thread only gives way.
+    int rest = 1;
+    if (drew && RenderRate > 0) {
+        int spent = static_cast<int>(ClockMs() - started);
+        rest = std::max(1, 1000 / RenderRate - spent);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(rest));
     return 0;
 }
 
