@@ -6,10 +6,8 @@
 
 #include <cstdint>
 
-class PARTIC_CIRCLE;
-namespace QOR {
-class PARTIC;
-}
+#include "GAME/settings/shared_objects.h"
+
 namespace GAME {
 class LOADING_SCREEN;
 class PUZZLE_STANDIN;
@@ -20,10 +18,6 @@ class PUZZLE_STANDIN;
 extern GAME::PUZZLE_STANDIN* puzzle;
 // The loading screen, from its creation by the loader until the hand-over.
 extern GAME::LOADING_SCREEN* loading;
-// The board's particle systems: it creates and deletes them; null while none exists.
-extern PARTIC_CIRCLE* partHelp;
-extern PARTIC_CIRCLE* partGlue;
-extern QOR::PARTIC* ePartBullet;
 
 // Shell callbacks.
 void Initgoizflhgz(void*);   // the loader, on its own thread

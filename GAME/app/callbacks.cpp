@@ -15,9 +15,6 @@
 
 GAME::PUZZLE_STANDIN* puzzle = nullptr;
 GAME::LOADING_SCREEN* loading = nullptr;
-PARTIC_CIRCLE* partHelp = nullptr;
-PARTIC_CIRCLE* partGlue = nullptr;
-QOR::PARTIC* ePartBullet = nullptr;
 
 namespace GAME {
 

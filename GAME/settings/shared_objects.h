@@ -6,9 +6,11 @@
 
 class JSPRITE;
 class JMOUSEB;
+class PARTIC_CIRCLE;
 namespace QOR {
 class JFONT;
 class ST_A;
+class PARTIC;
 }
 
 // ---- fonts --------------------------------------------------------------------------------
@@ -28,6 +30,11 @@ extern JSPRITE* blackTranslucent;
 
 // ---- the game's mouse pointer ------------------------------------------------------------
 extern JMOUSEB* Mouse;
+
+// ---- the board's particle systems: it creates and deletes them; null while none exists ----
+extern PARTIC_CIRCLE* partHelp;
+extern PARTIC_CIRCLE* partGlue;
+extern QOR::PARTIC* ePartBullet;
 
 // ---- sounds, in load order (eBack1 and eBack2 are the music tracks, eButton the click) ----
 extern QOR::ST_A* eBack1;
