@@ -42,13 +42,6 @@ void Widen(uint32_t* px, ZRM::iPOINT size, uint32_t key)
         }
 }
 
-// The generator of the game; a private one when no shell exists (tools without a window).
-QOR::ST_RANDOM& Generator()
-{
-    static QOR::ST_RANDOM fallback;
-    return Game ? Game->Random : fallback;
-}
-
 struct SUPPLY {
     PUZZLE_PIECES_SYSTEM* Board;
     const CUT_LAYOUT* Layout;
@@ -163,7 +156,7 @@ uint32_t PUZZLE_PIECES_SYSTEM::CutGrid(int x, int y, uint32_t source, ZRM::iPOIN
 int32_t PUZZLE_PIECES_SYSTEM::Narezator()
 {
     std::printf("narezator \n");
-    QOR::ST_RANDOM& rng = Generator();
+    QOR::ST_RANDOM& rng = GameRandom();
     rng.Seed(0);
     if (!qor || !Picture) return 0;
 

@@ -19,6 +19,12 @@ uint32_t Argb(float r, float g, float b, float a) { return static_cast<uint32_t>
 
 } // namespace
 
+QOR::ST_RANDOM& GameRandom()
+{
+    static QOR::ST_RANDOM fallback;
+    return Game ? Game->Random : fallback;
+}
+
 PUZZLE_PIECES::~PUZZLE_PIECES()
 {
     delete Sprite;
@@ -43,7 +49,7 @@ void PUZZLE_PIECES::InitPiece(PIECE_OPT opt)
     }
     Sprite->Pos = ZRM::fPOINT(static_cast<float>(opt.Start.x), static_cast<float>(opt.Start.y));
     Dest = opt.Dest;
-    const float f = Game ? Game->Random.GetRandomF(0.5f, 0.8f, 0) : 0.5f;
+    const float f = GameRandom().GetRandomF(0.5f, 0.8f, 0);
     Velocity = ZRM::iPOINT(static_cast<int32_t>((Dest.x - Sprite->Pos.x) * f),
                            static_cast<int32_t>((Dest.y - Sprite->Pos.y) * f));
     Row = opt.Cell.y;

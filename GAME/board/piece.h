@@ -13,7 +13,14 @@
 
 class JSPRITE;
 
+namespace QOR {
+class ST_RANDOM;
+}
+
 namespace GAME {
+
+// The game's random generator (the shell's); a private one when no shell exists (tools).
+QOR::ST_RANDOM& GameRandom();
 
 struct PIECE_OPT {
     uint32_t Texture;       // the cut piece texture; the piece takes it over
