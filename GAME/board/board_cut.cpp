@@ -19,9 +19,26 @@ namespace {
 
 int g_cutThreads = 0;
 
-void Fill(uint32_t* px, ZRM::iPOINT size, uint32_t colour)
+struct FILL {
+    uint32_t* Pixels;
+    size_t Count, Chunk;
+    uint32_t Colour;
+};
+
+void FillChunk(int i, void* arg)
 {
-    std::fill(px, px + static_cast<size_t>(size.x) * size.y, colour);
+    const FILL& f = *static_cast<const FILL*>(arg);
+    const size_t from = static_cast<size_t>(i) * f.Chunk, to = std::min(f.Count, from + f.Chunk);
+    std::fill(f.Pixels + from, f.Pixels + to, f.Colour);
+}
+
+// Large pictures are filled in slices on the cut's threads.
+void Fill(uint32_t* px, ZRM::iPOINT size, uint32_t colour, int threads = 1)
+{
+    const size_t count = static_cast<size_t>(size.x) * size.y;
+    const size_t chunk = 1 << 18;
+    FILL f{px, count, chunk, colour};
+    ParallelFor(static_cast<int>((count + chunk - 1) / chunk), threads, FillChunk, &f);
 }
 
 void Widen(uint32_t* px, ZRM::iPOINT size, uint32_t key)
@@ -172,7 +189,7 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
 
     // The mask the board keeps: opaque white with transparent black cut lines. The flood reads
     // the same lines (alpha 0) and treats the picture's outer frame as a line too.
-    Fill(mask, ps, 0xFFFFFFFFu);
+    Fill(mask, ps, 0xFFFFFFFFu, g_cutThreads);
     std::vector<ZRM::iPOINT> nodes;
     const CUT_LAYOUT l = DrawGridInto(0, mask, ps, &nodes);
     const ZRM::iPOINT tex = FitTextureSize(l, nodes);
