@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "ST/base/globals.h"
+#include "ST/file/file.h"
 #include "ST/input/input.h"
 #include "ST/pixel/pixel.h"
 #include "ST/sprite/sprite.h"
@@ -84,6 +86,33 @@ TEST_F(Sprite, LoadedPictureIsPlacedAboutItsHotSpot)
     EXPECT_NEAR(b.y1 - b.y0 + 1, 128, 1);
     EXPECT_NEAR((b.x0 + b.x1 + 1) / 2.0, 160, 1);
     std::remove(file.c_str());
+}
+
+TEST_F(Sprite, PictureFromTheCurrentPackAndAMissingOne)
+{
+    std::string file = WritePicture("blue", 24, 12, kBlue);
+    std::remove("sprite_test_pack.zip");
+    const std::string cmd = "zip -q -P pw sprite_test_pack.zip " + file;
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "zip must be installed";
+    char pack[] = "sprite_test_pack.zip", pass[] = "pw";
+    QOR::ifile.ZipSetCurrentPack(pack);
+    QOR::ifile.ZipSetCurrentPass(pass);
+    JSPRITE s(file.c_str(), 0);
+    // A missing entry gives the white default texture and keeps the last loaded size.
+    JSPRITE missing("no_such_picture.png", 0);
+    QOR::ifile.ZipSetCurrentPack(nullptr);
+    QOR::ifile.ZipSetCurrentPass(nullptr);
+    EXPECT_EQ(s.ImageSize.x, 24);
+    EXPECT_EQ(s.ImageSize.y, 12);
+    EXPECT_EQ(missing.GetTexture(), fx.Gfx.DefaultTexture);
+    EXPECT_EQ(missing.ImageSize.x, 24);
+    s.SetPos(50, 50);
+    missing.SetPos(150, 50);
+    ASSERT_TRUE(fx.Frame([&] { s.Render(0); missing.Render(0); }));
+    EXPECT_EQ(fx.Pixel(50, 50), kBlue);
+    EXPECT_EQ(fx.Pixel(150, 50), kWhite);
+    std::remove(file.c_str());
+    std::remove("sprite_test_pack.zip");
 }
 
 TEST_F(Sprite, WrappedTextureTakesTheLastTextureSizeAndStopsAt099)
