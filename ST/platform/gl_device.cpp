@@ -58,7 +58,7 @@ void main()
 
 char const* const kFragmentShader = R"(
 #if MULTI
-uniform sampler2D uTex[8];
+uniform sampler2D uTex[TEXTURES];
 #else
 uniform sampler2D uTex[1];
 #endif
@@ -71,15 +71,9 @@ vec4 Fetch(vec2 uv)
 #if MULTI
     // Derivatives are taken outside the branch, where every pixel of a block runs.
     vec2 dx = dFdx(uv), dy = dFdy(uv);
+    // Sampler arrays take constant indices only, hence one case per slot.
     switch (vSlot) {
-    case 0: return textureGrad(uTex[0], uv, dx, dy);
-    case 1: return textureGrad(uTex[1], uv, dx, dy);
-    case 2: return textureGrad(uTex[2], uv, dx, dy);
-    case 3: return textureGrad(uTex[3], uv, dx, dy);
-    case 4: return textureGrad(uTex[4], uv, dx, dy);
-    case 5: return textureGrad(uTex[5], uv, dx, dy);
-    case 6: return textureGrad(uTex[6], uv, dx, dy);
-    default: return textureGrad(uTex[7], uv, dx, dy);
+    CASES
     }
 #elif POINT
     return texture(uTex[0], gl_PointCoord);
@@ -98,7 +92,6 @@ void main()
 }
 )";
 
-static_assert(kMaxTextures == 8, "the shader picks among 8 textures");
 
 struct Program {
     GLuint id = 0;
@@ -113,11 +106,12 @@ struct State {
     SDL_GLContext context = nullptr;
     int tryIndex = 0;
     Program programs[kVariants];
-    GLuint vao = 0, vbo = 0, white = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0, white = 0;
+    std::vector<uint32_t> indices;
     GLuint samplers[3] = {0, 0, 0};
     bool haveSamplers = false;
     int maxAniso = 1;
-    size_t vboBytes = 0;
+    size_t vboBytes = 0, iboBytes = 0;
     // Bound target.
     GLuint framebuffer = 0;
     int targetW = 1, targetH = 1, drawableH = 1;
@@ -147,11 +141,16 @@ GLuint Compile(GLenum kind, char const* version, char const* defines, char const
 
 bool BuildProgram(Program& p, char const* version, int variant)
 {
-    char defines[96];
-    std::snprintf(defines, sizeof defines, "#define ADD %d\n#define MULTI %d\n#define POINT %d\n", variant & 1,
-                  (variant >> 1) & 1, (variant >> 2) & 1);
-    GLuint vs = Compile(GL_VERTEX_SHADER, version, defines, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, version, defines, kFragmentShader);
+    std::string defines = "#define ADD " + std::to_string(variant & 1) + "\n#define MULTI " +
+                          std::to_string((variant >> 1) & 1) + "\n#define POINT " + std::to_string((variant >> 2) & 1) +
+                          "\n#define TEXTURES " + std::to_string(kMaxTextures) + "\n#define CASES";
+    for (int i = 0; i < kMaxTextures; ++i) {
+        defines += i + 1 < kMaxTextures ? " case " + std::to_string(i) + ":" : " default:";
+        defines += " return textureGrad(uTex[" + std::to_string(i) + "], uv, dx, dy);";
+    }
+    defines += "\n";
+    GLuint vs = Compile(GL_VERTEX_SHADER, version, defines.c_str(), kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, version, defines.c_str(), kFragmentShader);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -176,7 +175,8 @@ bool BuildProgram(Program& p, char const* version, int variant)
     p.uHalfPixel = glGetUniformLocation(p.id, "uHalfPixel");
     p.uFlip = glGetUniformLocation(p.id, "uFlip");
     p.uPointSize = glGetUniformLocation(p.id, "uPointSize");
-    GLint units[kMaxTextures] = {0, 1, 2, 3, 4, 5, 6, 7};
+    GLint units[kMaxTextures];
+    for (int i = 0; i < kMaxTextures; ++i) units[i] = i;
     glUniform1iv(glGetUniformLocation(p.id, "uTex"), (variant & 2) ? kMaxTextures : 1, units);
     return true;
 }
@@ -275,7 +275,9 @@ int CreateContext(void* window)
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
@@ -303,6 +305,7 @@ void DestroyContext()
     glDeleteTextures(1, &g.white);
     if (g.haveSamplers) glDeleteSamplers(3, g.samplers);
     glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ibo);
     glDeleteVertexArrays(1, &g.vao);
     DeletePrograms();
     SDL_GL_DeleteContext(g.context);
@@ -412,6 +415,23 @@ void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdC
     if (bytes > g.vboBytes) g.vboBytes = bytes * 2;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vboBytes), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
+    // Quads share corners: six indices, four vertices each.
+    g.indices.clear();
+    for (int i = 0; i < cmdCount; ++i) {
+        if (cmds[i].prim != PRIM_QUADS) continue;
+        for (uint32_t v = static_cast<uint32_t>(cmds[i].first), end = v + static_cast<uint32_t>(cmds[i].count); v < end;
+             v += 4) {
+            const uint32_t q[6] = {v, v + 2, v + 1, v, v + 3, v + 2};
+            g.indices.insert(g.indices.end(), q, q + 6);
+        }
+    }
+    if (!g.indices.empty()) {
+        size_t ib = g.indices.size() * sizeof(uint32_t);
+        if (ib > g.iboBytes) g.iboBytes = ib * 2;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.iboBytes), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), g.indices.data());
+    }
+    size_t indexAt = 0;
 
     int blend = -1, filter = -1, variant = -1;
     int matrixOf[kVariants];
@@ -462,8 +482,13 @@ void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdC
             glUniform1f(p.uPointSize, c.pointSize);
             sizeOf[v] = c.pointSize;
         }
-        GLenum mode = c.prim == PRIM_TRIANGLES ? GL_TRIANGLES : c.prim == PRIM_LINES ? GL_LINES : GL_POINTS;
-        glDrawArrays(mode, c.first, c.count);
+        if (c.prim == PRIM_QUADS) {
+            GLsizei n = c.count / 4 * 6;
+            glDrawElements(GL_TRIANGLES, n, GL_UNSIGNED_INT, reinterpret_cast<void*>(indexAt * sizeof(uint32_t)));
+            indexAt += static_cast<size_t>(n);
+        } else {
+            glDrawArrays(c.prim == PRIM_LINES ? GL_LINES : GL_POINTS, c.first, c.count);
+        }
     }
     glActiveTexture(GL_TEXTURE0);
 }

@@ -21,7 +21,9 @@ struct Vertex {
 // Textures one command may use at once (one texture unit each).
 constexpr int kMaxTextures = 8;
 
-enum Prim { PRIM_TRIANGLES = 0, PRIM_LINES = 1, PRIM_POINTS = 2 };
+// PRIM_QUADS: every four vertices are corners 0..3 of a quad, drawn as triangles 0, 2, 1 and
+// 0, 3, 2.
+enum Prim { PRIM_QUADS = 0, PRIM_LINES = 1, PRIM_POINTS = 2 };
 enum Filter { FILTER_POINT = 0, FILTER_LINEAR = 1, FILTER_ANISOTROPIC = 2 };
 
 struct DrawCmd {

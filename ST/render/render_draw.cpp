@@ -79,9 +79,7 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
 
 void RenderQuadVerts(QORGFX& g, uint32_t tex)
 {
-    const QORGFX::JCUSTOMVERTEX* q = g.QuadVerts;
-    QORGFX::JCUSTOMVERTEX tri[6] = {q[0], q[2], q[1], q[0], q[3], q[2]};
-    RenderEmit(g, gl::PRIM_TRIANGLES, tri, 6, tex, 0, false);
+    RenderEmit(g, gl::PRIM_QUADS, g.QuadVerts, 4, tex, 0, false);
 }
 
 float QORGFX::ConvertLayer(int layer)

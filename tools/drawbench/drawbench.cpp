@@ -1,13 +1,15 @@
 // Draw benchmark: N textured, rotated, alpha-blended 100 x 100 quads per frame through the
 // renderer, at 1024 x 768 and 1920 x 1080, with every quad on its own texture or all on one.
 // Prints the median milliseconds per frame for the whole frame (presented, no vertical sync)
-// and for the CPU side alone (recording and submitting every draw, without waiting for the
-// pixels). Usage: drawbench [frames]   (needs a display; DISPLAY under Xvfb works)
+// and for the CPU side alone: CPU time of the game's thread from the start of the frame until
+// every draw of the scene is handed to GL (the driver's own work on that thread included),
+// without waiting for the pixels. Usage: drawbench [frames]   (needs a display; DISPLAY under Xvfb works)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "ST/platform/gl_device.h"
@@ -21,6 +23,14 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// CPU time of this thread: what the frame costs the game's thread, whoever else runs.
+double ThreadMs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
 double Median(std::vector<double> v)
@@ -68,22 +78,23 @@ Result Run(QOR::QORGFX& g, int w, int h, int n, bool shared, int frames)
     for (int f = 0; f < frames + 20; ++f) {
         if (f == 20) calls0 = g.DrawCalls();
         auto t0 = Clock::now();
+        double c0 = ThreadMs();
         if (g.BeginFrame() != 0) continue;
         for (int i = 0; i < n; ++i) {
             float x = static_cast<float>((i * 37) % (w - 100) + 50);
             float y = static_cast<float>((i * 53) % (h - 100) + 50);
             g.RenderQOR4(&quads[static_cast<size_t>(i)], x, y, 1, 1, 0.001f * static_cast<float>(i + f), 50, 50);
         }
-        auto tr = Clock::now();
+        double cr = ThreadMs();
         g.EndFrame();
-        auto t1 = Clock::now();
+        double c1 = ThreadMs();
         // The copy of the scene waits for the scene's pixels: that is GPU time, not CPU time.
         g.BeginPostFrame();
         g.EndPostFrame();
         auto t2 = Clock::now();
         if (f >= 20) {
-            cpu.push_back(Ms(t0, t1));
-            record.push_back(Ms(t0, tr));
+            cpu.push_back(c1 - c0);
+            record.push_back(cr - c0);
             whole.push_back(Ms(t0, t2));
         }
     }
@@ -97,8 +108,7 @@ Result Run(QOR::QORGFX& g, int w, int h, int n, bool shared, int frames)
 int main(int argc, char** argv)
 {
     int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
-    // cpu: from the start of the frame until every draw is handed to GL (the driver's own CPU
-    // work included), without waiting for the pixels; record: our side alone, before GL.
+    // cpu: thread CPU time until the scene is handed to GL; record: our side alone, before GL.
     std::printf("%-10s %6s %-9s %10s %10s %10s %6s\n", "screen", "quads", "textures", "frame ms", "cpu ms", "record ms",
                 "calls");
     const int sizes[][2] = {{1024, 768}, {1920, 1080}};
