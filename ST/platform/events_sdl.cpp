@@ -83,9 +83,16 @@ void Translate(const SDL_Event& e)
               static_cast<uintptr_t>(vk), static_cast<intptr_t>(e.key.keysym.scancode & 0xFF) << 16);
         break;
     }
-    case SDL_MOUSEMOTION:
-        Queue(SDL_GetWindowFromID(e.motion.windowID), MSG_MOUSEMOVE, 0, PackPos(e.motion.x, e.motion.y));
+    case SDL_MOUSEMOTION: {
+        SDL_Window* win = SDL_GetWindowFromID(e.motion.windowID);
+        // The system grabs the pointer while a button is held and reports moves outside the
+        // window too; the game only hears of moves over its client area.
+        int w = 0, h = 0;
+        if (win) SDL_GetWindowSize(win, &w, &h);
+        if (win && (e.motion.x < 0 || e.motion.y < 0 || e.motion.x >= w || e.motion.y >= h)) break;
+        Queue(win, MSG_MOUSEMOVE, 0, PackPos(e.motion.x, e.motion.y));
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -146,10 +153,11 @@ void InjectKey(int vk, bool down, bool repeat)
     SDL_PushEvent(&e);
 }
 
-void InjectMouseMove(int x, int y)
+void InjectMouseMove(int x, int y, void* window)
 {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
+    if (window) e.motion.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(window));
     e.motion.x = x;
     e.motion.y = y;
     SDL_PushEvent(&e);

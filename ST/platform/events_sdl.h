@@ -41,7 +41,8 @@ int VkToScancode(int vk);
 
 // Test hooks: each pushes a real SDL event, so it goes through the same translation.
 void InjectKey(int vk, bool down, bool repeat = false);
-void InjectMouseMove(int x, int y);
+// With a window the move is reported over that window (and its client area applies).
+void InjectMouseMove(int x, int y, void* window = nullptr);
 void InjectMouseButton(int button, bool down, int x, int y);   // 1 left, 2 middle, 3 right
 void InjectFocus(bool gained);
 void InjectQuit();

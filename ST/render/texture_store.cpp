@@ -1,12 +1,19 @@
 // The renderer's texture table; see texture_store.h.
 #include "ST/render/texture_store.h"
 
+#include <new>
+
 namespace QOR {
 
 uint32_t TEXTURE_STORE::Create(int w, int h)
 {
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return 0;
-    std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0u);
+    std::vector<uint32_t> px;
+    try {
+        px.assign(static_cast<size_t>(w) * h, 0u);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     return Adopt(w, h, std::move(px));
 }
 

@@ -103,6 +103,18 @@ TEST_F(Pump, EventsBecomeMessages)
     EXPECT_EQ(QOR::JHiWord(seen[5].lParam), 6);
 }
 
+TEST_F(Pump, MovesOutsideTheClientAreaAreNotReported)
+{
+    // While a button is held the system reports moves beyond the window; the game hears none.
+    platform::InjectMouseMove(-5, 10, app.hWnd);
+    platform::InjectMouseMove(10, 2000, app.hWnd);
+    platform::InjectMouseMove(1023, 767, app.hWnd);
+    Drain();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(QOR::JLoWord(seen[0].lParam), 1023);
+    EXPECT_EQ(QOR::JHiWord(seen[0].lParam), 767);
+}
+
 TEST_F(Pump, EveryMappedKeyComesBackAsItsVirtualKey)
 {
     std::vector<int> keys = {8, 9, 13, 16, 17, 20, 27, 32, 35, 36, 37, 38, 39, 40, 45, 46, 107, 112, 123, 186, 222};
