@@ -76,7 +76,16 @@ void WindowSetWindowed(void* window, int w, int h, bool centred)
 void WindowSetFullScreen(void* window)
 {
     SDL_Window* win = static_cast<SDL_Window*>(window);
-    if (win) SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!win) return;
+    // NOTE: without a window manager the full-screen request alone leaves the window at its
+    // old size, so the window is also laid over the whole desktop by hand.
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(win), &desktop) == 0) {
+        SDL_SetWindowBordered(win, SDL_FALSE);
+        SDL_SetWindowPosition(win, 0, 0);
+        SDL_SetWindowSize(win, desktop.w, desktop.h);
+    }
+    SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void WindowShow(void* window)
