@@ -30,7 +30,7 @@ static void ColouredPiece(cairo_t* cr, double x, double y, double s, const int t
 static void FourPieces(cairo_t* cr, double cx, double cy, double s, double gap)
 {
     const int tabs[4][4] = {{0, 1, -1, 0}, {0, 0, 1, -1}, {1, -1, 0, 0}, {-1, 0, 0, 1}};
-    const Rgb colours[4] = {kRed, kBlue, kGreen, kGold};
+    const Rgb colours[4] = {kTeal, kWoodLight, kGold, kPlum};
     for (int i = 0; i < 4; ++i) {
         double x = cx - s + (i % 2) * (s + gap) - gap / 2;
         double y = cy - s + (i / 2) * (s + gap) - gap / 2;
