@@ -1,9 +1,13 @@
 // Sprites and the mouse pointer: placement about the hot spot, hot-spot anchors, texel
 // regions and the letterbox bars, checked on real frames read back from the GL fixture.
+// Each test process works in a fresh folder of its own, so processes running side by side
+// never share a picture or pack file.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,9 +43,29 @@ Box Find(const GlFixture& fx, uint32_t colour)
     return b;
 }
 
-// A picture file of w x h in one colour, written once per test in the working folder.
+// Moves the process into a fresh temporary folder, removed at exit; later calls do nothing.
+void EnterPrivateFolder()
+{
+    static std::string dir;
+    if (!dir.empty()) return;
+    std::string tmpl = (std::filesystem::temp_directory_path() / "jigsaw-sprite-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    dir = tmpl;
+    std::filesystem::current_path(dir);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+        std::filesystem::remove_all(dir, ec);
+    });
+}
+
+// A picture file of w x h in one colour, written in the process's own folder.
 std::string WritePicture(const char* name, int w, int h, uint32_t colour)
 {
+    EnterPrivateFolder();
     std::vector<uint32_t> px(static_cast<size_t>(w) * h, colour);
     std::string path = std::string("sprite_test_") + name + ".png";
     EXPECT_TRUE(testsupport::SaveScreenshot(path, w, h, px.data()));
@@ -223,6 +247,14 @@ TEST_F(Sprite, ReleaseFreesTheTextureOnceAndSetTextureKeepsTheOld)
     EXPECT_EQ(fx.Gfx.GetTextureW(b), -1);
     delete s;
     fx.Gfx.TextureFree(a);
+}
+
+TEST(SpritePlaceholder, SaysSoAndHasNoTexture)
+{
+    testing::internal::CaptureStdout();
+    JSPRITE s;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "FAKE_____FAKE\n");
+    EXPECT_EQ(s.GetTexture(), 0u);
 }
 
 TEST(SpriteMouse, BarsCoverTheLetterboxAndThePointerFollowsTheMouse)
