@@ -104,8 +104,10 @@ TEST_F(ProgramTest, LoadsStaysUpAndEndsWithStatusZero)
     EXPECT_EQ(p.Status, 0) << p.Output << Stderr();
 
     ExpectInOrder(p.Output, {"LoadEdition...", "RESOURCE LOADING...", "RESOURCE LOADING   OK\n", "Programm starting \n",
-                             "Programm starting init...\n", "Execution dir is ", "RUN!\n", "Initialising game\n",
-                             "Init Complete\n"});
+                             "Programm starting init...\n", "Execution dir is ", "Config loaded\n", "RUN!\n"});
+    // The loader starts at the end of Init and runs beside the main loop: its lines follow
+    // Init's, but may come before or after "RUN!".
+    ExpectInOrder(p.Output, {"Config loaded\n", "Initialising game\n", "Init Complete\n"});
     EXPECT_EQ(p.Output.find("not load\n"), std::string::npos) << "a sound failed:\n" << p.Output;
     // No pack password reaches the console.
     std::ifstream keys(Dir / "DATA" / "packs.key");
