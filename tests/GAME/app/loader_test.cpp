@@ -173,10 +173,12 @@ TEST_F(LoaderTest, StepsInOrderUnderTheLockAfterBothLogos)
 
     // Console lines of the loader, in order.
     size_t pos = 0;
-    for (const char* line : {"Initialising game\n", "loading = new GAME::LOADING_SCREEN;\n",
-                             "LOADING_SCREEN::LOADING_SCREEN() start\n", "JGAMENAME->SetLoadingScreen(loading);\n",
-                             "shadowSplain=new JSPRITE(chQShadow);\n", "Sound ini...\n", "PUZZLE_LOADING DELETE\n",
-                             "Init Complete\n"}) {
+    for (const char* line :
+         {"Initialising game\n", "loading = new GAME::LOADING_SCREEN;\n", "LOADING_SCREEN::LOADING_SCREEN() start\n2\n",
+          "JGAMENAME->SetLoadingScreen(loading);\n", "shadowSplain=new JSPRITE(chQShadow);\n",
+          "whiteSplain=new JSPRITE(chWhitePlain);\n", "QORTEX lTex = QORNAME->TextureCreate(8,8);\n",
+          "new JSPRITE(chROT_YES);\n", "new JSPRITE(chROT_NO);\n", "new JSPRITE(lTex);\n", "Sound ini...\n",
+          "DATA/music/tools_hint.ogg not load\n", "PUZZLE_LOADING DELETE\n", "Init Complete\n"}) {
         size_t next = out.find(line, pos);
         EXPECT_NE(next, std::string::npos) << "missing or out of order: " << line;
         if (next != std::string::npos) pos = next;
