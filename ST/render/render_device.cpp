@@ -165,8 +165,14 @@ int QORGFX::BeginPostFrame()
     BindBack(*this);
     gl::Clear(ClearColor);
     FrameState = 3;
-    float w = static_cast<float>(ModeW), h = static_cast<float>(ModeH);
-    const float corners[4][4] = {{0, 0, 0, 0}, {0, h, 0, 1}, {w, h, 1, 1}, {w, 0, 1, 0}};
+    // NOTE: the default view puts world x on pixel x * W / (W + 1), so corners at 0 and W would
+    // leave the last column out and sample every texel at its edge, where rounding picks the
+    // neighbour. The quad's edges go between pixels instead, so each pixel centre samples the
+    // centre of its own texel and no pixel depends on edge rules.
+    float W = static_cast<float>(ModeW), H = static_cast<float>(ModeH);
+    float x0 = -0.5f * (W + 1) / W, x1 = (W - 0.5f) * (W + 1) / W;
+    float y0 = -0.5f * (H + 1) / H, y1 = (H - 0.5f) * (H + 1) / H;
+    const float corners[4][4] = {{x0, y0, 0, 0}, {x0, y1, 0, 1}, {x1, y1, 1, 1}, {x1, y0, 1, 0}};
     for (int i = 0; i < 4; ++i) {
         QuadVerts[i] = {corners[i][0], corners[i][1], 0, 0xFFFFFFFFu, corners[i][2], corners[i][3]};
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "ST/render/render.h"
 #include "support/gl_fixture.h"
@@ -190,6 +191,58 @@ TEST(Passes, ModeChangeResizesTheSceneAndReportsAResetOnce)
     EXPECT_EQ(g.BeginFrame(), 2);
     EXPECT_EQ(g.BeginFrame(), 0);
     EXPECT_EQ(g.EndFrame(), 0);
+}
+
+TEST(Passes, SceneIsCopiedPixelForPixelAtEveryMode)
+{
+    testsupport::GlFixture fx;
+    if (!fx.Open(64, 48)) GTEST_SKIP() << "no display";
+    QOR::QORGFX& g = fx.Gfx;
+    // A clear colour the scene never has, so an uncovered pixel shows.
+    g.ClearColor = 0xFF102030u;
+    const int sizes[][2] = {{64, 48}, {400, 300}, {800, 600}, {1024, 768}, {333, 257}, {1, 1}};
+    for (const auto& s : sizes) {
+        const int w = s[0], h = s[1];
+        g.ChangeVideoMode(w, h, false);
+        fx.App.fResizeWindow(w, h, false);
+        g.SetAdaptScreen(w, h);
+        // A different colour in every pixel, drawn a little beyond every edge.
+        uint32_t tex = g.TextureCreate(w, h);
+        uint32_t* px = g.TextureLock(tex);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                px[y * w + x] = 0xFF000000u | ((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | ((x + y) & 0xFF);
+        g.TextureUnlock(tex);
+        QOR::QOR4 q{};
+        q.V[0] = {0, 0, 0, 0};
+        q.V[1] = {0, static_cast<float>(h), 0, 1};
+        q.V[2] = {static_cast<float>(w), static_cast<float>(h), 1, 1};
+        q.V[3] = {static_cast<float>(w), 0, 1, 0};
+        q.Texture = tex;
+        q.Blend = QOR::JENUM::BLEND_OPAQUE;
+        q.Color = 0xFFFFFFFFu;
+        std::vector<uint32_t> scene(static_cast<size_t>(w) * h), back(scene.size());
+        // The first frame after a mode change reports the reset; the next one draws.
+        for (int frame = 0; frame < 3; ++frame) {
+            if (g.BeginFrame() != 0) continue;
+            g.RenderQOR4(&q, -2, -2, (w + 4.0f) / w, (h + 4.0f) / h, 0, 0, 0);
+            g.EndFrame();
+            ASSERT_EQ(g.BeginPostFrame(), 0);
+            ASSERT_TRUE(g.ReadPixels(true, 0, 0, w, h, scene.data()));
+            ASSERT_TRUE(g.ReadPixels(false, 0, 0, w, h, back.data()));
+            g.EndPostFrame();
+        }
+        int differ = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (scene[y * w + x] != back[y * w + x] && differ++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+        EXPECT_EQ(differ, 0) << w << " x " << h << ", first at (" << firstX << ", " << firstY << ")";
+        EXPECT_NE(scene[0], 0xFF102030u);
+        g.TextureFree(tex);
+    }
 }
 
 TEST(Modes, ListsLandscapeModesOfTheDisplay)
