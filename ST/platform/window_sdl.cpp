@@ -109,6 +109,12 @@ void WindowClientSize(void* window, int* w, int* h)
     if (window) SDL_GetWindowSize(static_cast<SDL_Window*>(window), w, h);
 }
 
+void WindowPosition(void* window, int* x, int* y)
+{
+    *x = *y = 0;
+    if (window) SDL_GetWindowPosition(static_cast<SDL_Window*>(window), x, y);
+}
+
 void WindowBorders(void* window, int* top, int* left, int* bottom, int* right)
 {
     *top = *left = *bottom = *right = 0;

@@ -28,6 +28,8 @@ void WindowShow(void* window);
 void WindowMinimize(void* window);
 void WindowRaise(void* window);
 void WindowClientSize(void* window, int* w, int* h);
+// Top-left of the client area on the desktop.
+void WindowPosition(void* window, int* x, int* y);
 // Frame thickness around the client area; all 0 when the system does not say.
 void WindowBorders(void* window, int* top, int* left, int* bottom, int* right);
 // Shows (true) or hides the system cursor.
