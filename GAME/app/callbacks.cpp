@@ -1,7 +1,8 @@
 // The frame and focus callbacks the shell calls on the main thread, the device-reset hook,
-// and the globals they read. They take no lock: they only run after loading, when the main
-// thread is the game's only thread.
+// and the globals they read. The frame callbacks take no lock: they only run after loading,
+// when the main thread is the game's only thread.
 #include <chrono>
+#include <mutex>
 
 #include "GAME/app/app.h"
 #include "GAME/app/puzzle_standin.h"
@@ -61,14 +62,18 @@ void PostRndr()
     Mouse->Render(0);
 }
 
+// NOTE: the focus callbacks also run while loading, when the loader thread may be storing
+// the music tracks; it does so inside cs.
 void KillFocus()
 {
+    std::lock_guard<std::recursive_mutex> lock(cs);
     QOR::PauseSound(eBack1);
     QOR::PauseSound(eBack2);
 }
 
 void FocusG()
 {
+    std::lock_guard<std::recursive_mutex> lock(cs);
     QOR::ResumeSound(eBack1);
     QOR::ResumeSound(eBack2);
 }

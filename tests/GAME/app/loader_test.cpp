@@ -1,6 +1,7 @@
 // The loader thread against a fake clock: its progress steps in order, each written while cs
 // is held, nothing of the sounds before the logos are over, the objects it leaves behind,
-// a failing sound (console line, null global), and giving up when the program closes.
+// a failing sound (console line, null global), focus changes while the music loads, and
+// giving up when the program closes.
 // The test thread plays the main thread: it updates the loading screen inside cs, as the
 // shell's loading frame does, and only the loader's sleep hook moves the clock.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "ST/platform/audio.h"
 #include "app_test_env.h"
 
 namespace {
@@ -30,6 +32,8 @@ int g_closeAfterSleeps = -1;
 // Loading frames the "main thread" has run; a fake sleep lasts until the next one.
 std::atomic<int> g_frames{0};
 std::atomic<bool> g_loaderDone{false};
+// The "main thread" loses and regains the focus every frame, as a player switching windows.
+bool g_focusFlips = false;
 
 // True when another thread cannot take cs right now, i.e. this thread holds it.
 bool LockHeldHere()
@@ -87,6 +91,10 @@ std::vector<int> RunLoaderWithMainThread()
                 if (shown.empty() || shown.back() != screen->Percent) shown.push_back(screen->Percent);
             }
         }
+        if (g_focusFlips) {
+            KillFocus();
+            FocusG();
+        }
         ++g_frames;
         std::this_thread::yield();
     }
@@ -102,6 +110,7 @@ protected:
         GAME::LoaderHooks().Sleep = FakeSleep;
         GAME::LoaderHooks().Progress = OnProgress;
         g_closeAfterSleeps = -1;
+        g_focusFlips = false;
     }
     void TearDown() override
     {
@@ -194,6 +203,18 @@ TEST_F(LoaderTest, WithoutLogosTheSoundsFollowTheFirstFrame)
     EXPECT_EQ(g_seen.percents.back(), 100);
     // At most a poll or two of the fake clock before the sounds: no logo time.
     EXPECT_LT(g_seen.clockAt21 - start, 400u);
+    EXPECT_EQ(Game->LoadingState, 0);
+}
+
+TEST_F(LoaderTest, FocusChangesWhileTheMusicLoadsLeaveItPlaying)
+{
+    ASSERT_TRUE(EnterWorkFolder("loader-focus"));
+    g_focusFlips = true;
+    RunLoaderWithMainThread();
+    ASSERT_NE(eBack1, nullptr);
+    ASSERT_GE(eBack1->Channel, 0);
+    // The last focus change gave the focus back: the first track plays on.
+    EXPECT_FALSE(platform::ChannelPaused(eBack1->Channel));
     EXPECT_EQ(Game->LoadingState, 0);
 }
 
