@@ -182,9 +182,12 @@ TEST(Passes, ModeChangeResizesTheSceneAndReportsAResetOnce)
 
     CaptureStdout();
     g.ChangeVideoMode(80, 60, false);
-    std::string out = GetCapturedStdout();
-    EXPECT_EQ(out.rfind("ChangeVideoMode...\n", 0), 0u);
-    EXPECT_NE(out.find("change video mode ok\n"), std::string::npos);
+    std::string want = "ChangeVideoMode...\n";
+    for (char const* step : {"1", "2", "3", "4", "5", "6", "7", "9", "10", "11", "11.5", "12", "12.3", "12.6", "13",
+                             "17", "18", "19", "20", "21", "22", "23"})
+        want += std::string("ChangeVideoMode...") + step + "\n";
+    want += "change video mode ok\n";
+    EXPECT_EQ(GetCapturedStdout(), want);
     EXPECT_EQ(g.ModeW, 80);
     EXPECT_EQ(g.ModeH, 60);
     EXPECT_EQ(g.GetTextureW(g.GetScreen()), 80);
