@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "ST/render/render.h"
@@ -143,6 +146,31 @@ TEST(Layers, ClampToZeroOneAndFloatBits)
     EXPECT_FLOAT_EQ(QOR::QORGFX::ConvertLayer(-5), 0.0f);
     EXPECT_FLOAT_EQ(QOR::QORGFX::ConvertLayer(50), 0.5f);
     EXPECT_EQ(QOR::QORGFX::FlToDw(1.0f), 0x3F800000u);
+}
+
+TEST(Passes, DeviceStartPrintsItsLinesAndNothingElse)
+{
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    CaptureStdout();
+    bool open = false;
+    {
+        testsupport::GlFixture fx;
+        open = fx.Open(64, 48);
+    }
+    std::string out = GetCapturedStdout();
+    if (!open) GTEST_SKIP() << "no display";
+    // Driver and description vary with the machine; everything else is fixed.
+    std::regex want("Grafix init\\.\\.\\. \n"
+                    "========================================\n"
+                    "About hardware:\n"
+                    "D3D Driver:    [^\n]*\n"
+                    "Description:   [^\n]*\n"
+                    "========================================\n"
+                    "===========================\nWindowInit\n"
+                    "Window created\n===========================\n"
+                    "D3DSAMP_MAXANISOTROPY: [0-9]+\n"
+                    "Grafix ok\n");
+    EXPECT_TRUE(std::regex_match(out, want)) << out;
 }
 
 TEST(Passes, RefuseOutOfOrderAndWithoutDevice)
