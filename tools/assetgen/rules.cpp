@@ -1,7 +1,12 @@
 // The drawing rules (see rules.h). The pack of each picture is the one the game has made
 // current when it loads that picture; the sizes fit the layouts of the screens at 1024x768
-// and at 1920x1080 (windows 760x580 and 560x340, round buttons of 64 to 100 pixels, tools
-// of 100 on a bar scaled to 0.7, trophies of 112 so that the win dialog's rows do not touch).
+// and at 1920x1080 (round buttons of 64 to 100 pixels, tools of 100 on a bar scaled to 0.7,
+// trophies of 112 so that the win dialog's rows do not touch).
+// The standard window is 630 high: the piece-count strip shows its top third at the screen's
+// bottom edge with OK and Cancel 75 pixels below the strip's middle, which keeps them on screen
+// only from a strip of 208 pixels up; the same height keeps the score board's scroll bar (420
+// long) inside the window. The small window is 640 wide because the help texts start an eighth
+// of its width left of the centre and their longest line is some 360 pixels of the small font.
 #include "tools/assetgen/rules.h"
 
 #include <cstring>
@@ -75,8 +80,8 @@ const std::vector<ArtRule>& ArtRules()
         {"chBUTTONMINUS", kGui, 112, 28, DrawButtonMinus},
         {"chPTNS_GM_SLIDER", kGui, 128, 32, DrawSlider},
         {"chPTNS_GM_CHBOX", kGui, 80, 40, DrawCheckBox},
-        {"chWINDOWMINI", kGui, 560, 340, DrawWindowMini},
-        {"chSTBACK", kGui, 760, 580, DrawWindowStandard},
+        {"chWINDOWMINI", kGui, 640, 340, DrawWindowMini},
+        {"chSTBACK", kGui, 760, 630, DrawWindowStandard},
         {"chTROFEIPIC", kGui, 440, 80, DrawRibbonRed},
         {"chMagnifer", kGui, 90, 90, DrawMagnifierDeco},
         {"chLIDERPIC", kGui, 440, 80, DrawRibbonBlue},
@@ -100,7 +105,7 @@ const std::vector<ArtRule>& ArtRules()
         {"level_win/replay", kGui, 256, 64, DrawButtonReplay},
         {"chAUTOR_PIC", kGui, 260, 360, DrawAuthorPicture},
         {"chFAQ_MOUSE", kGui, 120, 150, DrawFaqMouse},
-        {"chFAQ_POCKET", kGui, 150, 150, DrawFaqPocket},
+        {"chFAQ_POCKET", kGui, 140, 140, DrawFaqPocket},
         {"chFAQ_MOUSE_2", kGui, 120, 150, DrawFaqMouseRight},
 
         // Level pack: the tool bar, its tools, the score panel and the preview's buttons.
