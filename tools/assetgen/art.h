@@ -33,8 +33,9 @@ using IconFn = void (*)(cairo_t* cr, double cx, double cy, double s);
 void RoundButton(cairo_t* cr, int w, int h, Rgb face, IconFn icon, double iconScale = 0.5);
 // A light paper plaque with a wooden rim (buttons that carry a caption).
 void Plaque(cairo_t* cr, double x, double y, double w, double h, double radius, uint32_t seed);
-// A ribbon banner with folded tails across the picture.
-void Ribbon(Canvas& c, Rgb colour);
+// A ribbon banner with folded tails: a light band of bandW x bandH centred on (cx, cy) for a
+// dark title, edged and tailed in the colour.
+void Ribbon(Canvas& c, Rgb colour, double cx, double cy, double bandW, double bandH);
 // A plank of wood with rounded ends and a bevel.
 void Plank(cairo_t* cr, double x, double y, double w, double h, double radius, uint32_t seed);
 

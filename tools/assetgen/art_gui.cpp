@@ -147,19 +147,49 @@ void DrawCheckRotate(Canvas& c)
     }
 }
 
+// The leader board draws its title 55 pixels left of this banner's centre and 10 above it,
+// so the band sits there and a gold podium fills the right end.
 void DrawRibbonBlue(Canvas& c)
 {
-    Ribbon(c, kBlue);
+    Ribbon(c, kBlue, c.w / 2.0 - 55, c.h / 2.0 - 10, 240, 44);
+    cairo_t* cr = c.cr;
+    const double x = c.w - 50, y = c.h / 2.0 - 4, s = 66;
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    IconPodium(cr, x + 2, y + 3, s);
+    cairo_restore(cr);
+    Canvas mask(c.w, c.h);
+    SetRgb(mask.cr, kGold);
+    IconPodium(mask.cr, x, y, s);
+    RadialGradient(cr, x - s * 0.2, y - s * 0.3, s, kGoldLight, Scale(kGold, 0.6));
+    cairo_mask_surface(cr, mask.surface, 0, 0);
 }
 
+// The trophies panel draws its title 25 pixels above this picture's centre: the band is near
+// the top and three stars hang below it.
 void DrawRibbonRed(Canvas& c)
 {
-    Ribbon(c, kRed);
+    Ribbon(c, kRed, c.w / 2.0, c.h / 2.0 - 25, 330, 46);
+    cairo_t* cr = c.cr;
+    const double y = c.h / 2.0 - 25 + 46;
+    for (int i = -1; i <= 1; ++i) {
+        const double r = i == 0 ? 15 : 10, x = c.w / 2.0 + i * 36, sy = y + (i == 0 ? 17 : 12);
+        Star(cr, x + 1, sy + 2, r, r * 0.45, 5);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        cairo_fill(cr);
+        Star(cr, x, sy, r, r * 0.45, 5);
+        RadialGradient(cr, x - r * 0.3, sy - r * 0.3, r * 1.2, kGoldLight, Scale(kGold, 0.7));
+        cairo_fill_preserve(cr);
+        SetRgb(cr, Scale(kGold, 0.45));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
 }
 
+// The player dialog draws its title 6 pixels below this picture's centre.
 void DrawRibbonGreen(Canvas& c)
 {
-    Ribbon(c, kTeal);
+    Ribbon(c, kTeal, c.w / 2.0, c.h / 2.0 + 6, 300, 44);
 }
 
 void DrawLeaderRow(Canvas& c)

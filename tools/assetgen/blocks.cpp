@@ -157,52 +157,62 @@ void Plaque(cairo_t* cr, double x, double y, double w, double h, double radius, 
     cairo_pattern_destroy(light);
 }
 
-void Ribbon(Canvas& c, Rgb colour)
+void Ribbon(Canvas& c, Rgb colour, double cx, double cy, double bandW, double bandH)
 {
     cairo_t* cr = c.cr;
-    const double w = c.w, h = c.h;
-    const double bandTop = h * 0.12, bandBottom = h * 0.72;
-    const double tailTop = h * 0.3, tailBottom = h * 0.92;
-    Rgb dark = Scale(colour, 0.6);
-    // Tails behind the band, with a notch.
-    for (int side = 0; side < 2; ++side) {
-        double sx = side == 0 ? 1 : -1, ox = side == 0 ? 0 : w;
-        cairo_move_to(cr, ox + sx * w * 0.16, tailTop);
-        cairo_line_to(cr, ox + sx * w * 0.01, tailTop);
-        cairo_line_to(cr, ox + sx * w * 0.06, (tailTop + tailBottom) / 2);
-        cairo_line_to(cr, ox + sx * w * 0.01, tailBottom);
-        cairo_line_to(cr, ox + sx * w * 0.16, tailBottom);
+    const double x0 = cx - bandW / 2, x1 = cx + bandW / 2;
+    const double top = cy - bandH / 2, bottom = cy + bandH / 2;
+    const double arch = bandH * 0.12, tail = bandH * 0.95, drop = bandH * 0.32;
+    const Rgb dark = Scale(colour, 0.62);
+    // Tails behind the band, hanging a little lower, each with a notch and a fold.
+    for (int side = -1; side <= 1; side += 2) {
+        const double in = side < 0 ? x0 + bandH * 0.3 : x1 - bandH * 0.3;
+        const double out = side < 0 ? x0 - tail : x1 + tail;
+        const double notch = side < 0 ? out + bandH * 0.32 : out - bandH * 0.32;
+        cairo_move_to(cr, in, top + drop);
+        cairo_line_to(cr, out, top + drop);
+        cairo_line_to(cr, notch, cy + drop);
+        cairo_line_to(cr, out, bottom + drop);
+        cairo_line_to(cr, in, bottom + drop);
         cairo_close_path(cr);
-        SetRgb(cr, dark);
+        VGradient(cr, top + drop, bottom + drop, colour, dark);
         cairo_fill(cr);
-        // The fold.
-        cairo_move_to(cr, ox + sx * w * 0.12, bandBottom);
-        cairo_line_to(cr, ox + sx * w * 0.16, tailBottom);
-        cairo_line_to(cr, ox + sx * w * 0.16, bandBottom);
+        const double edge = side < 0 ? x0 : x1;
+        cairo_move_to(cr, edge, bottom);
+        cairo_line_to(cr, edge + side * bandH * 0.3, bottom + drop);
+        cairo_line_to(cr, edge, bottom + drop);
         cairo_close_path(cr);
         SetRgb(cr, Scale(colour, 0.4));
         cairo_fill(cr);
     }
-    // The band, slightly arched.
-    cairo_move_to(cr, w * 0.12, bandTop + h * 0.06);
-    cairo_curve_to(cr, w * 0.35, bandTop - h * 0.04, w * 0.65, bandTop - h * 0.04, w * 0.88, bandTop + h * 0.06);
-    cairo_line_to(cr, w * 0.88, bandBottom + h * 0.06);
-    cairo_curve_to(cr, w * 0.65, bandBottom - h * 0.04, w * 0.35, bandBottom - h * 0.04, w * 0.12, bandBottom + h * 0.06);
-    cairo_close_path(cr);
-    VGradient(cr, bandTop, bandBottom, Scale(colour, 1.25), Scale(colour, 0.85));
+    // The band, slightly arched: a light face for the dark title, edged in the colour.
+    auto band = [&](double inset) {
+        cairo_move_to(cr, x0 + inset, top + arch + inset);
+        cairo_curve_to(cr, cx - bandW * 0.2, top - arch + inset, cx + bandW * 0.2, top - arch + inset, x1 - inset,
+                       top + arch + inset);
+        cairo_line_to(cr, x1 - inset, bottom + arch - inset);
+        cairo_curve_to(cr, cx + bandW * 0.2, bottom - arch - inset, cx - bandW * 0.2, bottom - arch - inset,
+                       x0 + inset, bottom + arch - inset);
+        cairo_close_path(cr);
+    };
+    band(0);
+    VGradient(cr, top, bottom, Scale(colour, 1.15), dark);
     cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 0.1, 0.05, 0.0, 0.45);
+    cairo_set_source_rgba(cr, 0.1, 0.05, 0.0, 0.5);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    // Stitching along the band.
+    const double rim = std::max(3.0, bandH * 0.13);
+    band(rim);
+    VGradient(cr, top, bottom, Mix(kCream, colour, 0.06), Mix(kPaperShade, colour, 0.12));
+    cairo_fill(cr);
+    // Stitching just inside the coloured edges.
     double dash[] = {5, 4};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_set_line_width(cr, 1.2);
-    SetRgb(cr, kGoldLight, 0.8);
-    for (double off : {h * 0.07, -h * 0.07}) {
-        double t = off > 0 ? bandTop + off : bandBottom + off;
-        cairo_move_to(cr, w * 0.14, t + h * 0.06);
-        cairo_curve_to(cr, w * 0.35, t - h * 0.04, w * 0.65, t - h * 0.04, w * 0.86, t + h * 0.06);
+    SetRgb(cr, Scale(colour, 0.8), 0.7);
+    for (double y : {top + rim + 3, bottom - rim - 3}) {
+        cairo_move_to(cr, x0 + rim + 2, y + arch);
+        cairo_curve_to(cr, cx - bandW * 0.2, y - arch, cx + bandW * 0.2, y - arch, x1 - rim - 2, y + arch);
         cairo_stroke(cr);
     }
     cairo_set_dash(cr, nullptr, 0, 0);

@@ -82,7 +82,7 @@ const std::vector<ArtRule>& ArtRules()
         {"chPTNS_GM_CHBOX", kGui, 80, 40, DrawCheckBox},
         {"chWINDOWMINI", kGui, 640, 340, DrawWindowMini},
         {"chSTBACK", kGui, 760, 630, DrawWindowStandard},
-        {"chTROFEIPIC", kGui, 440, 80, DrawRibbonRed},
+        {"chTROFEIPIC", kGui, 440, 120, DrawRibbonRed},
         {"chMagnifer", kGui, 90, 90, DrawMagnifierDeco},
         {"chLIDERPIC", kGui, 440, 80, DrawRibbonBlue},
         {"chLIDERTABLE", kGui, 600, 44, DrawLeaderRow},
