@@ -57,13 +57,14 @@ void DrawTopPanel(Canvas& c)
 
 void DrawPlayerPlate(Canvas& c)
 {
-    // A small plaque whose left end carries a person; the caption starts 43 pixels left of the
-    // centre, so the person sits left of that.
+    // The caption is drawn centred 16 pixels below the picture's centre, from 43 pixels left of
+    // it: the plaque lies around that line in the lower part of the picture (where the book may
+    // cover its bottom rim), and a person sits left of the caption.
     cairo_t* cr = c.cr;
-    const double w = c.w, h = c.h;
-    Plaque(cr, 2, 2, w - 4, h - 2, h * 0.4, 1003);
+    const double w = c.w, h = c.h, body = 48, top = h / 2 + 16 - body / 2;
+    Plaque(cr, 2, top, w - 4, body, body * 0.4, 1003);
     SetRgb(cr, kWoodDark);
-    IconPerson(cr, w / 2 - 43 - h * 0.45, h / 2, h * 0.62);
+    IconPerson(cr, w / 2 - 43 - body * 0.45, top + body / 2 - 3, body * 0.56);
 }
 
 void DrawBottomPanel(Canvas& c)

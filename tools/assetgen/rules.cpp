@@ -58,7 +58,7 @@ const std::vector<ArtRule>& ArtRules()
         {"chMAIN_MENU_LENOLIUM", kMenu, 512, 512, DrawTable},
         {"chCURNAME", kMenu, 32, 32, DrawCursor},
         {"chGALLERY_BUTTON", kMenu, 600, 60, DrawTab},
-        {"chCHANGE_PLAYER", kMenu, 240, 48, DrawPlayerPlate},
+        {"chCHANGE_PLAYER", kMenu, 240, 80, DrawPlayerPlate},
         {"chROT_YES", kMenu, 48, 48, DrawRotYes},
         {"chROT_NO", kMenu, 48, 48, DrawRotNo},
 
