@@ -332,7 +332,8 @@ void DrawGear(Canvas& c)
 
 void DrawScoreDeco(Canvas& c)
 {
-    // A golden cup with a laurel.
+    // A golden cup with a laurel. It stands right of the score board's title, just left of the
+    // scroll bar, which starts 40 pixels below its centre and 56 right of it.
     cairo_t* cr = c.cr;
     double s = std::min(c.w, c.h);
     double cx = c.w / 2.0, cy = c.h / 2.0;

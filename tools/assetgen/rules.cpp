@@ -94,7 +94,7 @@ const std::vector<ArtRule>& ArtRules()
         {"chVIOLIN", kGui, 48, 48, DrawViolin},
         {"chGEAR", kGui, 72, 72, DrawGear},
         {"chFORTEPIANO", kGui, 48, 48, DrawPiano},
-        {"chSCOREFON", kGui, 150, 120, DrawScoreDeco},
+        {"chSCOREFON", kGui, 80, 110, DrawScoreDeco},
         {"chRESOLUTION_FON", kGui, 230, 190, DrawMonitor},
         {"chPTNS_GM_CHBOX_ROT", kGui, 112, 56, DrawCheckRotate},
         {"chEXITQ", kGui, 100, 100, DrawExitLogo},
