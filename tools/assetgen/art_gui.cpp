@@ -246,8 +246,10 @@ void DrawMagnifierDeco(Canvas& c)
 
 void DrawListBar(Canvas& c)
 {
+    // The list centres this bar 210 pixels from its left edge while the list is 380 wide and
+    // its scroll bar starts there: the bar keeps 14 pixels clear at its right end.
     cairo_t* cr = c.cr;
-    RoundRect(cr, 1, 2, c.w - 2, c.h - 4, c.h * 0.4);
+    RoundRect(cr, 4, 2, c.w - 18, c.h - 4, c.h * 0.4);
     VGradient(cr, 2, c.h - 2, Hex(0xFFE7A0), Hex(0xE9B44C), 0.85);
     cairo_fill_preserve(cr);
     SetRgb(cr, Hex(0xA8741F), 0.8);
@@ -292,9 +294,14 @@ void DrawEditBox(Canvas& c)
     cairo_fill(cr);
 }
 
+// The settings windows put these 80 pixels left of the sliders, right after labels that may
+// reach 2 pixels into the picture's left side: the medallion keeps to the right part.
 static void Decoration(Canvas& c, Rgb face, IconFn icon)
 {
-    RoundButton(c.cr, c.w, c.h, face, icon, 0.6);
+    cairo_save(c.cr);
+    cairo_translate(c.cr, c.w * 0.14, c.h * 0.08);
+    RoundButton(c.cr, static_cast<int>(c.w * 0.84), static_cast<int>(c.h * 0.84), face, icon, 0.6);
+    cairo_restore(c.cr);
 }
 
 void DrawViolin(Canvas& c)
