@@ -1,7 +1,8 @@
 // The drawing rules (see rules.h). The pack of each picture is the one the game has made
 // current when it loads that picture; the sizes fit the layouts of the screens at 1024x768
-// and at 1920x1080 (round buttons of 64 to 100 pixels, tools of 100 on a bar scaled to 0.7,
-// trophies of 112 so that the win dialog's rows do not touch).
+// and at 1920x1080 (round buttons of 64 to 100 pixels, tools of 100 on a bar scaled to 0.7).
+// Trophies are 100: the win dialog puts its second row 65 pixels lower and 95 to the side of
+// the first, and its first row 105 below the window's centre, just under the win plaque.
 // The standard window is 630 high: the piece-count strip shows its top third at the screen's
 // bottom edge with OK and Cancel 75 pixels below the strip's middle, which keeps them on screen
 // only from a strip of 208 pixels up; the same height keeps the score board's scroll bar (420

@@ -32,7 +32,7 @@ struct TrophyRule {
 const std::vector<TrophyRule>& TrophyRules();
 inline constexpr const char* kTrophyExtension = "chTEXT_TROFEI_EXTENSION";
 inline constexpr const char* kTrophyPack = "C_NAME_PACK_TROFEI";
-inline constexpr int kTrophySize = 112;
+inline constexpr int kTrophySize = 100;
 
 // The password global of a pack global ("C_NAME_PACK_GUI" -> "C_PAS_GUI"); null if unknown.
 const char* PasswordOf(const std::string& packGlobal);
