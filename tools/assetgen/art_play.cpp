@@ -30,9 +30,11 @@ void DrawPlayPanel(Canvas& c)
 static void Tool(Canvas& c, Rgb face, IconFn icon)
 {
     ButtonStrip(c, [face, icon](cairo_t* cr, int w, int h) {
+        // At the bar's scale of 0.7 on a 768-high screen the frame's centre is 23 pixels above
+        // the bottom edge, so the face's lowest point is kept 26 pixels below the centre.
         cairo_save(cr);
-        cairo_translate(cr, w * 0.06, 0);
-        RoundButton(cr, static_cast<int>(w * 0.88), static_cast<int>(h * 0.88), face, icon, 0.56);
+        cairo_translate(cr, w * 0.07, -h * 0.03);
+        RoundButton(cr, static_cast<int>(w * 0.86), static_cast<int>(h * 0.86), face, icon, 0.56);
         cairo_restore(cr);
     }, FourthFrame::Selected);
 }
