@@ -94,14 +94,15 @@ void DrawMenuSettings(Canvas& c) { MenuButton(c, kWoodLight, IconGear); }
 
 void DrawPencils(Canvas& c)
 {
-    // Three pencils lying towards the bottom-left corner.
+    // Three pencils lying towards the bottom-left corner. The screen border covers the outer
+    // 32 pixels of both screen edges, so the pencils start inside that band.
     cairo_t* cr = c.cr;
     const Rgb colours[3] = {kRed, kBlue, kGreen};
     for (int i = 0; i < 3; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, 18 + i * 34, c.h - 14 - i * 12);
-        cairo_rotate(cr, -1.15 + i * 0.16);
-        const double len = c.h * 0.9 - i * 30, wd = 22;
+        cairo_translate(cr, 48 + i * 26, c.h - 46 - i * 12);
+        cairo_rotate(cr, -1.18 + i * 0.15);
+        const double len = c.h * 0.76 - i * 30, wd = 22;
         cairo_rectangle(cr, 4, -wd / 2 + 5, len, wd);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
         cairo_fill(cr);
@@ -133,17 +134,19 @@ void DrawPencils(Canvas& c)
 
 void DrawTeacup(Canvas& c)
 {
+    // The screen border covers the outer 32 pixels of the right and bottom screen edges, so the
+    // cup and saucer keep inside that band.
     cairo_t* cr = c.cr;
     const double w = c.w, h = c.h;
-    const double cx = w * 0.55, base = h - 30;
+    const double cx = w * 0.43, base = h - 60;
     // Saucer.
     cairo_save(cr);
     cairo_translate(cr, cx, base);
     cairo_scale(cr, 1.0, 0.3);
-    Circle(cr, 4, 14, w * 0.42);
+    Circle(cr, 4, 14, w * 0.36);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
     cairo_fill(cr);
-    Circle(cr, 0, 0, w * 0.42);
+    Circle(cr, 0, 0, w * 0.36);
     RadialGradient(cr, -w * 0.1, -w * 0.1, w * 0.45, Hex(0xFFFFFF), Hex(0xD8D2C8));
     cairo_fill(cr);
     cairo_restore(cr);
