@@ -67,11 +67,15 @@ const std::vector<ArtRule>& ArtRules()
         BOOK(1, 1), BOOK(1, 2), BOOK(1, 3), BOOK(2, 1), BOOK(2, 2), BOOK(2, 3), BOOK(3, 1), BOOK(3, 2),
         BOOK(3, 3), BOOK(4, 1), BOOK(4, 2), BOOK(4, 3), BOOK(5, 1), BOOK(5, 2), BOOK(5, 3),
 
-        // Effects pack: particle sprites and the bonus star.
-        {"chPARTIC_SNOW_CURSOR", kEffects, 32, 32, DrawSoftDot},
-        {"chPARTIC_BLOW_CURSOR", kEffects, 32, 32, DrawStarSprite},
+        // Effects pack: particle sprites and the bonus star. A particle is drawn as a point of
+        // the system's point size times the picture's height, so the heights set the sizes:
+        // the cursor trail (0.15) 14 pixels, the join burst (0.2) 19, the score trail (0.1) 10,
+        // the click stars (0.12) 15 and the hint sparkles (0.3) 19; the score bullet's head is
+        // the soft dot at 0.4, 38 pixels.
+        {"chPARTIC_SNOW_CURSOR", kEffects, 96, 96, DrawSoftDot},
+        {"chPARTIC_BLOW_CURSOR", kEffects, 128, 128, DrawStarSprite},
         {"chBONUS", kEffects, 64, 64, DrawBonus},
-        {"chPARTIC_ICE_PIECE", kEffects, 32, 32, DrawSparkle},
+        {"chPARTIC_ICE_PIECE", kEffects, 64, 64, DrawSparkle},
 
         // GUI pack: windows, widgets and dialog decorations.
         {"chBUTTON_OK", kGui, 256, 64, DrawButtonOk},
