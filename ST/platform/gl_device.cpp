@@ -335,7 +335,10 @@ uint32_t CreateTexture(int w, int h, const uint32_t* pixels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     ApplyTextureFilter(FILTER_POINT);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+    // NOTE: the unsized internal format lets the driver store the texture in the layout of the
+    // pixels handed over (BGRA bytes, 0xAARRGGBB words), so uploads are plain copies; a sized
+    // GL_RGBA8 makes software drivers swizzle every pixel.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
     return t;
 }
 
