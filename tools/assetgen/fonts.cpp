@@ -106,7 +106,7 @@ bool MakeFont(const FontSpec& spec, const std::vector<char16_t>& chars, FontFile
         *error = "cannot open " + spec.ttf;
         return false;
     }
-    // The em size that fits ascender to descender plus the outline into the line height.
+    // The em size that fits ascender to descender plus the shadow into the line height.
     const double unitsTall = face->ascender - face->descender;
     const int inner = spec.lineHeight - 2 * spec.outline;
     const int em = std::max(4, static_cast<int>(std::floor(inner * face->units_per_EM / unitsTall)));
@@ -167,7 +167,9 @@ bool MakeFont(const FontSpec& spec, const std::vector<char16_t>& chars, FontFile
     const int pageH = y + spec.lineHeight + gap;
     const int pageW = spec.pageWidth;
 
-    // Coverage of the fill, then the outline as the fill grown by the radius.
+    // Coverage of the fill, then the shadow: the fill grown by the radius with a soft edge and
+    // moved one pixel down and right. A hard dark outline would make the dark font colour of
+    // the paper windows look smudged; a soft shadow still lifts light text off the wood.
     std::vector<float> fill(static_cast<size_t>(pageW) * pageH, 0.f);
     for (const Glyph& g : glyphs) {
         const int ox = g.x + spec.pad / 2 + g.left, oy = g.y + baseline - g.top;
@@ -182,18 +184,19 @@ bool MakeFont(const FontSpec& spec, const std::vector<char16_t>& chars, FontFile
     }
     std::vector<float> ring(fill.size(), 0.f);
     if (spec.outline > 0) {
-        const float r = spec.outline + 0.5f;
+        const float r = spec.outline + 1.0f;
+        const int shift = 1;
         for (const Glyph& g : glyphs)
             for (int py = g.y; py < g.y + spec.lineHeight; ++py)
                 for (int px = g.x; px < g.x + g.cellW; ++px) {
                     float best = 0;
                     for (int dy = -spec.outline; dy <= spec.outline; ++dy)
                         for (int dx = -spec.outline; dx <= spec.outline; ++dx) {
-                            int sx = px + dx, sy = py + dy;
+                            int sx = px - shift + dx, sy = py - shift + dy;
                             if (sx < g.x || sx >= g.x + g.cellW || sy < g.y || sy >= g.y + spec.lineHeight)
                                 continue;
                             float d = std::sqrt(float(dx * dx + dy * dy));
-                            float w = std::clamp(r - d, 0.f, 1.f);
+                            float w = std::clamp((r - d) / r, 0.f, 1.f);
                             best = std::max(best, fill[sy * pageW + sx] * w);
                         }
                     ring[py * pageW + px] = best;
@@ -206,7 +209,7 @@ bool MakeFont(const FontSpec& spec, const std::vector<char16_t>& chars, FontFile
     for (int yy = 0; yy < pageH; ++yy)
         for (int xx = 0; xx < pageW; ++xx) {
             float f = fill[yy * pageW + xx];
-            float o = ring[yy * pageW + xx] * 0.85f;
+            float o = ring[yy * pageW + xx] * 0.6f;
             if (f <= 0 && o <= 0)
                 continue;
             // Fill colour: white, or a warm light gold that grows paler towards the top.

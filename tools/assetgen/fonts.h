@@ -17,7 +17,7 @@ struct FontSpec {
     std::string ttf;       // path of the outline font
     int lineHeight;        // pixels; written as the size
     int pad;               // pixels each cell is wider than the advance (minus the spacing)
-    int outline;           // dark outline radius in pixels, 0 for none
+    int outline;           // radius of the soft dark shadow in pixels, 0 for none
     bool gold;             // a warm light fill instead of white
     int pageWidth;
 };
