@@ -156,8 +156,9 @@ uint32_t PUZZLE_PIECES_SYSTEM::CutGrid(int x, int y, uint32_t source, ZRM::iPOIN
     const ZRM::iPOINT ms = qor->GetTextureWH(maskTex);
     if (!tex || ss.x <= 0 || ss.x != ms.x || ss.y != ms.y) return tex;
     const CUT_LAYOUT l = ComputeCutLayout(ss.x, ss.y, MinCount, Distortion);
-    uint32_t* src = qor->TextureLock(source);
-    uint32_t* mask = qor->TextureLock(maskTex);
+    // The picture and the mask are only read: their GL copies stay valid.
+    const uint32_t* src = qor->TextureLockRead(source);
+    const uint32_t* mask = qor->TextureLockRead(maskTex);
     uint32_t* dst = qor->TextureLock(tex);
     if (src && mask && dst) {
         const CUT_SOURCE from{src, mask, ss};
@@ -165,8 +166,6 @@ uint32_t PUZZLE_PIECES_SYSTEM::CutGrid(int x, int y, uint32_t source, ZRM::iPOIN
         BuildPieceTextures(from, job, ps, 1);
     }
     qor->TextureUnlock(tex);
-    qor->TextureUnlock(maskTex);
-    qor->TextureUnlock(source);
     return tex;
 }
 
@@ -196,7 +195,8 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
     const ZRM::iPOINT pieceSize(tex.x + 1, tex.y + 1);
     const int count = Cols * Rows;
 
-    uint32_t* picture = qor->TextureLock(picTex);
+    // Read only: a picture already on screen is not uploaded again.
+    const uint32_t* picture = qor->TextureLockRead(picTex);
     // Pieces are independent once the mask is drawn; the picture and mask are only read. The
     // renderer's calls stay on this thread, which makes each piece texture while the workers
     // already fill the ones made before it.
@@ -204,7 +204,6 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
     std::vector<PIECE_JOB> jobs(count);
     SUPPLY supply{this, &l, mask, ps, pieceSize, &textures, &jobs};
     BuildPieceTexturesSupplied(CUT_SOURCE{picture, mask, ps}, jobs, pieceSize, g_cutThreads, Supply, &supply);
-    if (picture) qor->TextureUnlock(picTex);
     for (uint32_t t : textures)
         if (t) qor->TextureUnlock(t);
     qor->TextureUnlock(maskTex);

@@ -142,6 +142,10 @@ public:
     uint32_t TextureLoadZip(char* pack, char* name, char const* password);
     uint32_t TextureCreate(int w, int h);
     uint32_t* TextureLock(uint32_t tex);
+    // The pixels for reading only: the GL copy stays as it is (nothing is uploaded again) and
+    // LastTexW, LastTexH are left alone, so any thread may call it. Needs no unlock; null on
+    // failure.
+    const uint32_t* TextureLockRead(uint32_t tex);
     int TextureUnlock(uint32_t tex);
     int TextureFree(uint32_t tex);
     int GetTextureW(uint32_t tex);
@@ -154,6 +158,8 @@ public:
     bool ReadPixels(bool scene, int x, int y, int w, int h, uint32_t* out);
     // Draw calls sent to the device since construction (for tests and benchmarks).
     uint64_t DrawCalls() const;
+    // Textures copied to GL (made or refreshed) since construction (for tests and benchmarks).
+    uint64_t TextureUploads() const;
 
     QORGFX_LOCAL* Local;
     TEXTURE_STORE* Store;

@@ -25,6 +25,7 @@ static uint32_t GlTexture(QORGFX& g, uint32_t tex)
         if (!t->GlName) t->GlName = gl::CreateTexture(t->W, t->H, t->Pixels.data());
         else gl::UpdateTexture(t->GlName, t->W, t->H, t->Pixels.data());
         t->Dirty = false;
+        l.Uploads += 1;
     }
     t->UsedInBatch = l.Batch;
     return t->GlName;
@@ -76,6 +77,8 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
     gl::Vertex* out = &l.Verts[first];
     for (int i = 0; i < n; ++i) out[i] = gl::Vertex{v[i].x, v[i].y, v[i].z, v[i].color, v[i].u, v[i].v, slot};
 }
+
+uint64_t QORGFX::TextureUploads() const { return Local->Uploads; }
 
 void RenderQuadVerts(QORGFX& g, uint32_t tex)
 {

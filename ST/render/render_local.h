@@ -25,6 +25,7 @@ struct QORGFX_LOCAL {
     bool MatrixChanged = true;       // World/View/Projection changed since the last push
     uint64_t Batch = 1;              // serial of the pending command list
     uint64_t DrawCalls = 0;
+    uint64_t Uploads = 0;
     int Filter = platform::gl::FILTER_POINT;
     uint32_t SceneFramebuffer = 0;
     bool ResetReported = true;       // BeginFrame has told about the last mode change

@@ -84,6 +84,13 @@ uint32_t* QORGFX::TextureLock(uint32_t tex)
     return t->Pixels.data();
 }
 
+const uint32_t* QORGFX::TextureLockRead(uint32_t tex)
+{
+    TEXTURE* t = Store->Get(tex);
+    if (!t || t->Target) return nullptr;
+    return t->Pixels.data();
+}
+
 int QORGFX::TextureUnlock(uint32_t tex)
 {
     TEXTURE* t = Store->Get(tex);

@@ -193,6 +193,32 @@ TEST_F(Draw, LockAfterDrawKeepsEarlierDrawsOld)
     EXPECT_EQ(fx.Pixel(20, 10), 0xFF00FF00u);
 }
 
+TEST_F(Draw, ReadLockKeepsTheGlCopyWriteLockRefreshesIt)
+{
+    uint32_t tex = fx.Gfx.TextureCreate(2, 2);
+    for (int i = 0; i < 4; ++i) fx.Gfx.TextureLock(tex)[i] = 0xFFFF0000u;
+    QOR::QOR4 q = MakeQuad(2, 2, tex, 0xFFFFFFFF);
+    auto draw = [&] { return fx.Frame([&] { fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0); }); };
+    ASSERT_TRUE(draw());
+    const uint64_t first = fx.Gfx.TextureUploads();
+
+    fx.Gfx.LastTexW = fx.Gfx.LastTexH = 0;
+    const uint32_t* read = fx.Gfx.TextureLockRead(tex);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read[3], 0xFFFF0000u);
+    EXPECT_EQ(fx.Gfx.LastTexW, 0);
+    ASSERT_TRUE(draw());
+    EXPECT_EQ(fx.Gfx.TextureUploads(), first);
+    EXPECT_EQ(fx.Pixel(11, 11), 0xFFFF0000u);
+
+    fx.Gfx.TextureLock(tex)[3] = 0xFF00FF00u;
+    ASSERT_TRUE(draw());
+    EXPECT_EQ(fx.Gfx.TextureUploads(), first + 1);
+    EXPECT_EQ(fx.Pixel(11, 11), 0xFF00FF00u);
+    EXPECT_EQ(fx.Gfx.TextureLockRead(0), nullptr);
+    fx.Gfx.TextureFree(tex);
+}
+
 TEST_F(Draw, ConsecutiveQuadsShareDrawCallsAndKeepOrder)
 {
     uint32_t a = fx.Gfx.TextureCreate(1, 1), b = fx.Gfx.TextureCreate(1, 1);
