@@ -26,15 +26,32 @@ static void ColouredPiece(cairo_t* cr, double x, double y, double s, const int t
     cairo_restore(cr);
 }
 
-// Four pieces that fit together into a square, slightly apart.
+// Four pieces that fit together into a square, slightly apart, the last one not yet laid:
+// it is lifted out of its place, turned, with a deeper shadow, so that the emblem shows a
+// puzzle being finished rather than a plain square of coloured tiles.
 static void FourPieces(cairo_t* cr, double cx, double cy, double s, double gap)
 {
     const int tabs[4][4] = {{0, 1, -1, 0}, {0, 0, 1, -1}, {1, -1, 0, 0}, {-1, 0, 0, 1}};
     const Rgb colours[4] = {kTeal, kWoodLight, kGold, kPlum};
+    // Shift the group so that the three laid pieces and the lifted one stay centred.
+    const double lx = s * 0.24, ly = s * 0.2;
+    cx -= lx / 2;
+    cy -= ly / 2;
     for (int i = 0; i < 4; ++i) {
         double x = cx - s + (i % 2) * (s + gap) - gap / 2;
         double y = cy - s + (i / 2) * (s + gap) - gap / 2;
-        ColouredPiece(cr, x, y, s, tabs[i], colours[i], (i - 1.5) * 0.03);
+        if (i < 3) {
+            ColouredPiece(cr, x, y, s, tabs[i], colours[i], (i - 1.5) * 0.03);
+            continue;
+        }
+        cairo_save(cr);
+        cairo_translate(cr, x + lx + s / 2, y + ly + s / 2);
+        cairo_rotate(cr, 0.32);
+        PiecePath(cr, -s / 2 + s * 0.08, -s / 2 + s * 0.12, s, tabs[i]);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        ColouredPiece(cr, x + lx, y + ly, s, tabs[i], colours[i], 0.32);
     }
 }
 
@@ -73,7 +90,7 @@ void DrawSplashStudio(Canvas& c)
     RadialGradient(cr, w / 2, h / 2, h * 0.5, Hex(0x6A4020), Hex(0x000000), 0.8, 0.0);
     cairo_paint(cr);
     FourPieces(cr, w / 2, h / 2, h * 0.26, h * 0.03);
-    Circle(cr, w / 2, h / 2, h * 0.42);
+    Circle(cr, w / 2, h / 2, h * 0.45);
     SetRgb(cr, kGold, 0.8);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
