@@ -468,8 +468,10 @@ int DrawnPictureCount()
 std::string DrawnPictureName(int index)
 {
     std::string name = kDesigns[index % kDesignCount].name;
-    if (index >= kDesignCount)
-        name += "_" + std::to_string(index / kDesignCount + 1);
+    if (index >= kDesignCount) {
+        name += '_';
+        name += std::to_string(index / kDesignCount + 1);
+    }
     return name;
 }
 
