@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform::gl {
@@ -28,7 +29,8 @@ constexpr ContextTry kTries[] = {
 };
 
 // Shader variants, chosen by #define lines: MULTI (several textures, picked per vertex),
-// ADD (colour = texture + diffuse), POINT (texture coordinates from the point sprite).
+// ADD (colour = texture + diffuse), POINT (texture coordinates from the point sprite), ARRAY
+// (one texture array, the layer picked per vertex: no branch per pixel).
 char const* const kVertexShader = R"(
 uniform mat4 uMvp;
 uniform vec2 uHalfPixel;
@@ -57,7 +59,9 @@ void main()
 )";
 
 char const* const kFragmentShader = R"(
-#if MULTI
+#if ARRAY
+uniform sampler2DArray uArr;
+#elif MULTI
 uniform sampler2D uTex[TEXTURES];
 #else
 uniform sampler2D uTex[1];
@@ -68,7 +72,11 @@ flat in int vSlot;
 out vec4 oColor;
 vec4 Fetch(vec2 uv)
 {
-#if MULTI
+#if ARRAY && POINT
+    return texture(uArr, vec3(gl_PointCoord, float(vSlot)));
+#elif ARRAY
+    return texture(uArr, vec3(uv, float(vSlot)));
+#elif MULTI
     // Derivatives are taken outside the branch, where every pixel of a block runs.
     vec2 dx = dFdx(uv), dy = dFdy(uv);
     // Sampler arrays take constant indices only, hence one case per slot.
@@ -99,8 +107,8 @@ struct Program {
     unsigned targetGen = 0;   // target uniforms last uploaded for this generation
 };
 
-// Variants: bit 0 ADD, bit 1 MULTI, bit 2 POINT.
-constexpr int kVariants = 8;
+// Variants: bit 0 ADD, bit 1 MULTI, bit 2 POINT, bit 3 ARRAY.
+constexpr int kVariants = 16;
 
 struct State {
     SDL_GLContext context = nullptr;
@@ -111,6 +119,9 @@ struct State {
     GLuint samplers[3] = {0, 0, 0};
     bool haveSamplers = false;
     int maxAniso = 1;
+    int maxLayers = 256;
+    std::thread::id thread;
+    GLuint readFramebuffer = 0;
     size_t vboBytes = 0, iboBytes = 0;
     // Bound target.
     GLuint framebuffer = 0;
@@ -143,7 +154,8 @@ bool BuildProgram(Program& p, char const* version, int variant)
 {
     std::string defines = "#define ADD " + std::to_string(variant & 1) + "\n#define MULTI " +
                           std::to_string((variant >> 1) & 1) + "\n#define POINT " + std::to_string((variant >> 2) & 1) +
-                          "\n#define TEXTURES " + std::to_string(kMaxTextures) + "\n#define CASES";
+                          "\n#define ARRAY " + std::to_string((variant >> 3) & 1) + "\n#define TEXTURES " +
+                          std::to_string(kMaxTextures) + "\n#define CASES";
     for (int i = 0; i < kMaxTextures; ++i) {
         defines += i + 1 < kMaxTextures ? " case " + std::to_string(i) + ":" : " default:";
         defines += " return textureGrad(uTex[" + std::to_string(i) + "], uv, dx, dy);";
@@ -177,15 +189,16 @@ bool BuildProgram(Program& p, char const* version, int variant)
     p.uPointSize = glGetUniformLocation(p.id, "uPointSize");
     GLint units[kMaxTextures];
     for (int i = 0; i < kMaxTextures; ++i) units[i] = i;
-    glUniform1iv(glGetUniformLocation(p.id, "uTex"), (variant & 2) ? kMaxTextures : 1, units);
+    if (variant & 8) glUniform1i(glGetUniformLocation(p.id, "uArr"), 0);
+    else glUniform1iv(glGetUniformLocation(p.id, "uTex"), (variant & 2) ? kMaxTextures : 1, units);
     return true;
 }
 
 bool BuildPrograms(char const* version)
 {
     for (int v = 0; v < kVariants; ++v) {
-        // Points use one texture only.
-        if ((v & 6) == 6) continue;
+        // Points and arrays use one texture only.
+        if ((v & 6) == 6 || (v & 10) == 10) continue;
         if (!BuildProgram(g.programs[v], version, v)) return false;
     }
     return true;
@@ -223,11 +236,11 @@ void SetupSamplers()
 }
 
 // Without sampler objects the filter is written into the texture itself.
-void ApplyTextureFilter(int filter)
+void ApplyTextureFilter(int filter, GLenum target = GL_TEXTURE_2D)
 {
     GLint f = filter == FILTER_POINT ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, f);
 }
 
 void ApplyBlend(int mode)
@@ -293,6 +306,10 @@ int CreateContext(void* window)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     SetupSamplers();
+    GLint layers = 0;
+    glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &layers);
+    if (layers > 0) g.maxLayers = layers;
+    g.thread = std::this_thread::get_id();
     uint32_t white[64];
     for (uint32_t& p : white) p = 0xFFFFFFFFu;
     g.white = CreateTexture(8, 8, white);
@@ -303,6 +320,7 @@ void DestroyContext()
 {
     if (!g.context) return;
     glDeleteTextures(1, &g.white);
+    if (g.readFramebuffer) glDeleteFramebuffers(1, &g.readFramebuffer);
     if (g.haveSamplers) glDeleteSamplers(3, g.samplers);
     glDeleteBuffers(1, &g.vbo);
     glDeleteBuffers(1, &g.ibo);
@@ -313,6 +331,7 @@ void DestroyContext()
 }
 
 bool HasContext() { return g.context != nullptr; }
+bool OnContextThread() { return g.context != nullptr && g.thread == std::this_thread::get_id(); }
 char const* RendererName() { return g.renderer.c_str(); }
 int MaxAnisotropy() { return g.maxAniso; }
 
@@ -352,6 +371,47 @@ void DeleteTexture(uint32_t texture)
 {
     GLuint t = texture;
     if (t) glDeleteTextures(1, &t);
+}
+
+uint32_t CreateTextureArray(int w, int h, int layers)
+{
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, t);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    ApplyTextureFilter(FILTER_POINT, GL_TEXTURE_2D_ARRAY);
+    while (glGetError() != GL_NO_ERROR) {}
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA, w, h, layers, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &t);
+        return 0;
+    }
+    return t;
+}
+
+void UpdateTextureLayer(uint32_t texture, int layer, int w, int h, const uint32_t* pixels)
+{
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, w, h, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+}
+
+int MaxTextureLayers() { return g.maxLayers; }
+
+bool ReadTexture(uint32_t texture, int layer, int w, int h, uint32_t* out)
+{
+    if (!g.context || !texture || w <= 0 || h <= 0) return false;
+    if (!g.readFramebuffer) glGenFramebuffers(1, &g.readFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.readFramebuffer);
+    if (layer < 0) glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    else glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, texture, 0, layer);
+    bool ok = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // Framebuffer rows are texture rows: row 0 is the first row uploaded, the top.
+    if (ok) glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.framebuffer);
+    return ok && glGetError() == GL_NO_ERROR;
 }
 
 uint32_t CreateTarget(int w, int h, uint32_t* texture)
@@ -445,9 +505,11 @@ void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdC
     }
     GLuint bound[kMaxTextures];
     for (GLuint& b : bound) b = ~0u;
+    GLuint boundArray = ~0u;
     for (int i = 0; i < cmdCount; ++i) {
         const DrawCmd& c = cmds[i];
-        int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0));
+        int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0)) |
+                (c.layered ? 8 : 0);
         Program& p = g.programs[v];
         if (v != variant) {
             glUseProgram(p.id);
@@ -465,7 +527,15 @@ void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdC
             for (int u = 0; u < kMaxTextures; ++u) glBindSampler(u, g.samplers[c.filter]);
         }
         filter = c.filter;
-        for (int u = 0; u < c.textureCount; ++u) {
+        if (c.layered) {
+            if (c.textures[0] != boundArray || (filterChanged && !g.haveSamplers)) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D_ARRAY, c.textures[0]);
+                if (!g.haveSamplers) ApplyTextureFilter(c.filter, GL_TEXTURE_2D_ARRAY);
+                boundArray = c.textures[0];
+            }
+        }
+        for (int u = 0; u < (c.layered ? 0 : c.textureCount); ++u) {
             GLuint t = c.textures[u] ? c.textures[u] : g.white;
             if (t == bound[u] && !(filterChanged && !g.haveSamplers)) continue;
             glActiveTexture(GL_TEXTURE0 + u);

@@ -32,6 +32,7 @@ struct DrawCmd {
     int count;        // vertices
     int textureCount;
     uint32_t textures[kMaxTextures]; // GL texture names by slot; 0 draws untextured (white)
+    int layered;      // textures[0] is a texture array and each vertex's slot is its layer
     int blend;        // the renderer's blend mode 0..5 (anything else: opaque)
     int filter;
     float pointSize;  // pixels, points only
@@ -43,6 +44,8 @@ struct DrawCmd {
 int CreateContext(void* window);
 void DestroyContext();
 bool HasContext();
+// True on the thread that made the context, while it exists: GL may be called here.
+bool OnContextThread();
 char const* RendererName();
 int MaxAnisotropy();
 // Vertical sync; a driver that cannot do it is left as it is.
@@ -53,6 +56,15 @@ void Present(void* window);
 uint32_t CreateTexture(int w, int h, const uint32_t* pixels);
 void UpdateTexture(uint32_t texture, int w, int h, const uint32_t* pixels);
 void DeleteTexture(uint32_t texture);
+// An array of `layers` textures of w x h each, drawn with one binding; a layer's pixels are
+// undefined until written. 0 on failure.
+uint32_t CreateTextureArray(int w, int h, int layers);
+void UpdateTextureLayer(uint32_t texture, int layer, int w, int h, const uint32_t* pixels);
+// Layers an array may have (the driver's limit; 256 before a context exists).
+int MaxTextureLayers();
+// Reads a texture (layer < 0) or one layer of an array back as w x h 0xAARRGGBB rows, row 0
+// on top; the bound target is left as it was.
+bool ReadTexture(uint32_t texture, int layer, int w, int h, uint32_t* out);
 
 // The scene render target: a framebuffer with a colour texture; 0 on failure.
 uint32_t CreateTarget(int w, int h, uint32_t* texture);

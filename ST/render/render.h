@@ -141,6 +141,19 @@ public:
     uint32_t TextureLoad(char const* path);
     uint32_t TextureLoadZip(char* pack, char* name, char const* password);
     uint32_t TextureCreate(int w, int h);
+    // count blank w x h textures at once, their handles in out[0..count-1]: textures meant to
+    // be drawn together, which share GL textures so that quads on any of them go out in one
+    // draw call. Each behaves as one from TextureCreate (reads as zero until written, locks and
+    // frees on its own), but its pixels are allocated when first used. Sets LastTexture,
+    // LastTexW and LastTexH as TextureCreate of the last would. Returns the number made, 0 on
+    // bad sizes.
+    int TextureCreateMany(int w, int h, int count, uint32_t* out);
+    // Replaces every pixel by pixels[0..w*h-1] (rows without gaps). On the GL thread with a
+    // device the GL copy is made at once and, unless keepInMemory, the texture keeps no copy in
+    // memory: a later lock reads it back from GL, which only the GL thread can do (a lock
+    // elsewhere then fails). On other threads the pixels are copied and go to GL when next
+    // drawn. Leaves LastTexW, LastTexH alone. 0, or -1 on failure.
+    int TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory);
     uint32_t* TextureLock(uint32_t tex);
     // The pixels for reading only: the GL copy stays as it is (nothing is uploaded again) and
     // LastTexW, LastTexH are left alone, so any thread may call it. Needs no unlock; null on

@@ -13,30 +13,55 @@ namespace gl = platform::gl;
 
 static_assert(sizeof(QORGFX::JCUSTOMVERTEX) == 24, "quad vertices are 24 bytes");
 
+void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels)
+{
+    QORGFX_LOCAL& l = *g.Local;
+    // Draws already recorded in this batch must still see the old pixels.
+    if (t->UsedInBatch == l.Batch) RenderFlush(g);
+    if (!pixels) pixels = RenderPixels(g, t);
+    if (!pixels) return;
+    if (TEXTURE_SET* set = t->Set.get()) {
+        if (!set->GlName) set->GlName = gl::CreateTextureArray(set->W, set->H, set->Layers);
+        if (set->GlName) gl::UpdateTextureLayer(set->GlName, t->Layer, t->W, t->H, pixels);
+        t->GlName = set->GlName;
+    } else if (!t->GlName) {
+        t->GlName = gl::CreateTexture(t->W, t->H, pixels);
+    } else {
+        gl::UpdateTexture(t->GlName, t->W, t->H, pixels);
+    }
+    t->Dirty = false;
+    l.Uploads += 1;
+}
+
+namespace {
+
+struct GL_TEXTURE {
+    uint32_t Name;
+    bool Layered;
+    int Layer;
+};
+
 // The GL copy of a texture, made or refreshed now if its pixels changed.
-static uint32_t GlTexture(QORGFX& g, uint32_t tex)
+GL_TEXTURE GlTexture(QORGFX& g, uint32_t tex)
 {
     TEXTURE* t = tex ? g.Store->Get(tex) : nullptr;
-    if (!t) return 0;
-    QORGFX_LOCAL& l = *g.Local;
-    if (!t->Target && (t->Dirty || !t->GlName)) {
-        // Draws already recorded in this batch must still see the old pixels.
-        if (t->UsedInBatch == l.Batch) RenderFlush(g);
-        if (!t->GlName) t->GlName = gl::CreateTexture(t->W, t->H, t->Pixels.data());
-        else gl::UpdateTexture(t->GlName, t->W, t->H, t->Pixels.data());
-        t->Dirty = false;
-        l.Uploads += 1;
-    }
-    t->UsedInBatch = l.Batch;
-    return t->GlName;
+    if (!t) return {0, false, 0};
+    const bool stale = t->Set ? t->Set->GlName == 0 || t->GlName != t->Set->GlName : t->GlName == 0;
+    if (!t->Target && (t->Dirty || stale)) RenderUpload(g, t);
+    t->UsedInBatch = g.Local->Batch;
+    if (t->Set) return {t->Set->GlName, t->Set->GlName != 0, t->Layer};
+    return {t->GlName, false, 0};
 }
+
+} // namespace
 
 void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint32_t tex, float pointSize,
                 bool separate)
 {
     if (!g.Device || (g.FrameState != 1 && g.FrameState != 3) || n <= 0) return;
     QORGFX_LOCAL& l = *g.Local;
-    uint32_t name = GlTexture(g, tex);
+    const GL_TEXTURE gt = GlTexture(g, tex);
+    const uint32_t name = gt.Name;
     if (l.MatrixChanged || l.Matrices.empty()) {
         JMATRIX wvp = MatMultiply(MatMultiply(g.World, g.View), g.Projection);
         l.Matrices.insert(l.Matrices.end(), &wvp.m[0][0], &wvp.m[0][0] + 16);
@@ -50,11 +75,16 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
     int slot = -1;
     if (!separate && last && last->prim == prim && last->blend == g.BlendMode && last->filter == l.Filter &&
         last->matrix == matrix && last->pointSize == pointSize && last->first + last->count == first) {
-        for (int i = 0; i < last->textureCount; ++i)
-            if (last->textures[i] == name) slot = i;
-        if (slot < 0 && last->textureCount < gl::kMaxTextures && prim != gl::PRIM_POINTS) {
-            slot = last->textureCount++;
-            last->textures[slot] = name;
+        if (gt.Layered) {
+            // Members of one set join whatever their layer.
+            if (last->layered && last->textures[0] == name) slot = gt.Layer;
+        } else if (!last->layered) {
+            for (int i = 0; i < last->textureCount; ++i)
+                if (last->textures[i] == name) slot = i;
+            if (slot < 0 && last->textureCount < gl::kMaxTextures && prim != gl::PRIM_POINTS) {
+                slot = last->textureCount++;
+                last->textures[slot] = name;
+            }
         }
     }
     if (slot >= 0) {
@@ -66,12 +96,13 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
         c.count = n;
         c.textureCount = 1;
         c.textures[0] = name;
+        c.layered = gt.Layered ? 1 : 0;
         c.blend = g.BlendMode;
         c.filter = l.Filter;
         c.pointSize = pointSize;
         c.matrix = matrix;
         l.Cmds.push_back(c);
-        slot = 0;
+        slot = gt.Layered ? gt.Layer : 0;
     }
     l.Verts.resize(l.Verts.size() + n);
     gl::Vertex* out = &l.Verts[first];

@@ -2,6 +2,7 @@
 // the file service), blank textures, locking, freeing and sizes. None of them needs a device;
 // all may be called from the loader thread.
 #include <cstdio>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "ST/render/texture_store.h"
 
 namespace QOR {
+
+namespace gl = platform::gl;
 
 uint32_t QORGFX::TextureLoad(char const* path)
 {
@@ -64,6 +67,24 @@ uint32_t QORGFX::TextureLoadZip(char* pack, char* name, char const* password)
     return t;
 }
 
+uint32_t* RenderPixels(QORGFX& g, TEXTURE* t)
+{
+    (void)g;
+    if (!t->Lazy && !t->Released) return t->Pixels.data();
+    if (t->Released && !(t->GlName && gl::OnContextThread())) return nullptr;
+    try {
+        t->Pixels.assign(static_cast<size_t>(t->W) * t->H, 0u);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    if (t->Released && !gl::ReadTexture(t->GlName, t->Set ? t->Layer : -1, t->W, t->H, t->Pixels.data())) {
+        std::vector<uint32_t>().swap(t->Pixels);
+        return nullptr;
+    }
+    t->Lazy = t->Released = false;
+    return t->Pixels.data();
+}
+
 uint32_t QORGFX::TextureCreate(int w, int h)
 {
     uint32_t t = Store->Create(w, h);
@@ -74,21 +95,58 @@ uint32_t QORGFX::TextureCreate(int w, int h)
     return t;
 }
 
+int QORGFX::TextureCreateMany(int w, int h, int count, uint32_t* out)
+{
+    int made = Store->CreateSet(w, h, count, gl::MaxTextureLayers(), out);
+    if (made <= 0) return 0;
+    LastTexture = out[made - 1];
+    LastTexW = w;
+    LastTexH = h;
+    return made;
+}
+
+int QORGFX::TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory)
+{
+    TEXTURE* t = Store->Get(tex);
+    if (!t || t->Target || !pixels) return -1;
+    const size_t n = static_cast<size_t>(t->W) * t->H;
+    if (Device && gl::OnContextThread()) {
+        RenderUpload(*this, t, pixels);
+        if (!t->Dirty && !keepInMemory) {
+            std::vector<uint32_t>().swap(t->Pixels);
+            t->Lazy = false;
+            t->Released = true;
+            return 0;
+        }
+    } else {
+        t->Dirty = true;
+    }
+    try {
+        t->Pixels.assign(pixels, pixels + n);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    t->Lazy = t->Released = false;
+    return 0;
+}
+
 uint32_t* QORGFX::TextureLock(uint32_t tex)
 {
     TEXTURE* t = Store->Get(tex);
     if (!t || t->Target) return nullptr;
+    uint32_t* px = RenderPixels(*this, t);
+    if (!px) return nullptr;
     LastTexW = t->W;
     LastTexH = t->H;
     t->Dirty = true;
-    return t->Pixels.data();
+    return px;
 }
 
 const uint32_t* QORGFX::TextureLockRead(uint32_t tex)
 {
     TEXTURE* t = Store->Get(tex);
     if (!t || t->Target) return nullptr;
-    return t->Pixels.data();
+    return RenderPixels(*this, t);
 }
 
 int QORGFX::TextureUnlock(uint32_t tex)

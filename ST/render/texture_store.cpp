@@ -1,13 +1,16 @@
 // The renderer's texture table; see texture_store.h.
 #include "ST/render/texture_store.h"
 
+#include <algorithm>
 #include <new>
 
 namespace QOR {
 
+bool TextureSizeOk(int w, int h) { return w > 0 && h > 0 && w <= 16384 && h <= 16384; }
+
 uint32_t TEXTURE_STORE::Create(int w, int h)
 {
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return 0;
+    if (!TextureSizeOk(w, h)) return 0;
     std::vector<uint32_t> px;
     try {
         px.assign(static_cast<size_t>(w) * h, 0u);
@@ -28,6 +31,35 @@ uint32_t TEXTURE_STORE::Adopt(int w, int h, std::vector<uint32_t>&& pixels)
     return static_cast<uint32_t>(Table.size());
 }
 
+int TEXTURE_STORE::CreateSet(int w, int h, int count, int maxLayers, uint32_t* out)
+{
+    if (!TextureSizeOk(w, h) || count <= 0 || !out) return 0;
+    // A set's GL array is allocated whole: sets stay below 64 MB each.
+    const size_t bytes = static_cast<size_t>(w) * h * 4;
+    int per = static_cast<int>(std::min<size_t>(static_cast<size_t>(maxLayers > 0 ? maxLayers : 1),
+                                                std::max<size_t>(1, (size_t{64} << 20) / bytes)));
+    std::lock_guard<std::mutex> g(Lock);
+    std::shared_ptr<TEXTURE_SET> set;
+    for (int i = 0; i < count; ++i) {
+        if (i % per == 0) {
+            set = std::make_shared<TEXTURE_SET>();
+            set->W = w;
+            set->H = h;
+            set->Layers = std::min(per, count - i);
+        }
+        auto t = std::make_unique<TEXTURE>();
+        t->W = w;
+        t->H = h;
+        t->Lazy = true;
+        t->Set = set;
+        t->Layer = i % per;
+        set->Members += 1;
+        Table.push_back(std::move(t));
+        out[i] = static_cast<uint32_t>(Table.size());
+    }
+    return count;
+}
+
 TEXTURE* TEXTURE_STORE::Get(uint32_t handle)
 {
     std::lock_guard<std::mutex> g(Lock);
@@ -41,7 +73,12 @@ int TEXTURE_STORE::Free(uint32_t handle)
     if (handle == 0 || handle > Table.size()) return -1;
     std::unique_ptr<TEXTURE>& t = Table[handle - 1];
     if (!t || t->Permanent) return -1;
-    if (t->GlName) DeadGl.push_back(t->GlName);
+    if (t->Set) {
+        // The array goes with the last of its members.
+        if (--t->Set->Members == 0 && t->Set->GlName) DeadGl.push_back(t->Set->GlName);
+    } else if (t->GlName) {
+        DeadGl.push_back(t->GlName);
+    }
     t.reset();
     return 0;
 }
@@ -59,12 +96,18 @@ std::vector<uint32_t> TEXTURE_STORE::ForgetAllGl()
     std::lock_guard<std::mutex> g(Lock);
     std::vector<uint32_t> out;
     out.swap(DeadGl);
+    // NOTE: textures that gave up their pixels lose them here; this only runs when the
+    // renderer itself goes.
     for (auto& t : Table) {
-        if (t && t->GlName && !t->Target) out.push_back(t->GlName);
-        if (t && !t->Target) {
-            t->GlName = 0;
-            t->Dirty = true;
+        if (!t || t->Target) continue;
+        if (t->Set) {
+            if (t->Set->GlName) out.push_back(t->Set->GlName);
+            t->Set->GlName = 0;
+        } else if (t->GlName) {
+            out.push_back(t->GlName);
         }
+        t->GlName = 0;
+        t->Dirty = true;
     }
     return out;
 }

@@ -2,6 +2,9 @@
 // table, never reused; each texture keeps its 0xAARRGGBB pixels in memory, rows without gaps.
 // GL copies are made and refreshed by the main thread when a changed texture is drawn, and GL
 // names of freed textures wait in a list until the main thread deletes them.
+// Textures made together as a set share one GL texture array (a layer each), so quads on any
+// of them go out in one draw call; their pixels are allocated when first used. A texture may
+// also give up its pixels once its GL copy is made; they are read back from GL when locked.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +14,25 @@
 
 namespace QOR {
 
+// One GL texture array shared by the textures of a set.
+struct TEXTURE_SET {
+    int W = 0, H = 0, Layers = 0;
+    uint32_t GlName = 0;    // 0 until a member is first uploaded
+    int Members = 0;        // members not yet freed
+};
+
 struct TEXTURE {
     int W = 0, H = 0;
     std::vector<uint32_t> Pixels;
-    uint32_t GlName = 0;    // GL texture; 0 until first drawn
+    uint32_t GlName = 0;    // GL texture; 0 until first drawn (for set members: the set's)
     bool Dirty = true;      // pixels changed since the GL copy was made
     bool Target = false;    // the scene render target: no pixels in memory
     bool Permanent = false; // never freed (the default texture, the scene target)
+    bool Lazy = false;      // pixels not allocated yet: they read as zero
+    bool Released = false;  // pixels given up: the GL copy is the only one
     uint64_t UsedInBatch = 0;
+    std::shared_ptr<TEXTURE_SET> Set;   // null for a texture of its own
+    int Layer = 0;                      // its layer in the set
 };
 
 class TEXTURE_STORE {
@@ -26,6 +40,9 @@ public:
     // A new texture of w x h pixels, all 0; 0 on bad sizes.
     uint32_t Create(int w, int h);
     uint32_t Adopt(int w, int h, std::vector<uint32_t>&& pixels);
+    // count textures of w x h with lazily allocated pixels, in sets of at most maxLayers that
+    // share one GL array each; handles go to out. Returns how many were made.
+    int CreateSet(int w, int h, int count, int maxLayers, uint32_t* out);
     // The texture of a handle, or null. The pointer stays valid until the handle is freed.
     TEXTURE* Get(uint32_t handle);
     // 0 freed; -1 unknown or permanent.
@@ -41,5 +58,8 @@ private:
     std::vector<std::unique_ptr<TEXTURE>> Table;   // handle h at index h - 1
     std::vector<uint32_t> DeadGl;
 };
+
+// Valid checks of a size: 1..16384 on each side.
+bool TextureSizeOk(int w, int h);
 
 } // namespace QOR

@@ -1,0 +1,152 @@
+// Textures made together (TextureCreateMany): each behaves as a texture of its own (zero until
+// written, locks, frees), they draw in one call, and they look exactly like separate
+// textures, wrapping and filtering included. Pixels handed over with TextureWrite and given up
+// after upload are read back from GL on the GL thread.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "ST/render/render.h"
+#include "support/gl_fixture.h"
+
+using testsupport::GlFixture;
+
+namespace {
+
+QOR::QOR4 MakeQuad(float w, float h, uint32_t tex, float u = 1, float v = 1)
+{
+    QOR::QOR4 q{};
+    q.V[0] = {0, 0, 0, 0};
+    q.V[1] = {0, h, 0, v};
+    q.V[2] = {w, h, u, v};
+    q.V[3] = {w, 0, u, 0};
+    q.Texture = tex;
+    q.Blend = QOR::JENUM::BLEND_ALPHA;
+    q.Color = 0xFFFFFFFFu;
+    return q;
+}
+
+uint32_t Colour(int i) { return 0xFF000000u | static_cast<uint32_t>(i * 12 + 10) << 16 | static_cast<uint32_t>(200 - i); }
+
+TEST(TextureSets, WithoutAWindowEachIsATextureOfItsOwn)
+{
+    QOR::QORGFX gfx;
+    uint32_t h[5] = {};
+    EXPECT_EQ(gfx.TextureCreateMany(0, 2, 5, h), 0);
+    EXPECT_EQ(gfx.TextureCreateMany(3, 2, 0, h), 0);
+    ASSERT_EQ(gfx.TextureCreateMany(3, 2, 5, h), 5);
+    EXPECT_EQ(gfx.LastTexture, h[4]);
+    EXPECT_EQ(gfx.LastTexW, 3);
+    EXPECT_EQ(gfx.LastTexH, 2);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(gfx.GetTextureWH(h[i]).x, 3);
+        EXPECT_EQ(gfx.GetTextureH(h[i]), 2);
+        for (int k = i + 1; k < 5; ++k) EXPECT_NE(h[i], h[k]);
+    }
+    const uint32_t* read = gfx.TextureLockRead(h[1]);
+    ASSERT_NE(read, nullptr);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(read[k], 0u);
+
+    // Without a device the pixels stay in memory whatever keepInMemory says.
+    const uint32_t px[6] = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(gfx.TextureWrite(h[2], px, false), 0);
+    uint32_t* got = gfx.TextureLock(h[2]);
+    ASSERT_NE(got, nullptr);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(got[k], px[k]);
+    got[5] = 9;
+    EXPECT_EQ(gfx.TextureLockRead(h[2])[5], 9u);
+    EXPECT_EQ(gfx.TextureLock(h[3])[5], 0u);
+
+    EXPECT_EQ(gfx.TextureFree(h[2]), 0);
+    EXPECT_EQ(gfx.TextureLock(h[2]), nullptr);
+    EXPECT_EQ(gfx.TextureWrite(h[2], px, true), -1);
+    EXPECT_EQ(gfx.TextureWrite(h[3], nullptr, true), -1);
+    EXPECT_EQ(gfx.GetTextureW(h[4]), 3);
+    for (uint32_t t : {h[0], h[1], h[3], h[4]}) EXPECT_EQ(gfx.TextureFree(t), 0);
+}
+
+class Sets : public ::testing::Test {
+protected:
+    GlFixture fx;
+    void SetUp() override
+    {
+        if (!fx.Open(400, 300)) GTEST_SKIP() << "no display";
+    }
+};
+
+TEST_F(Sets, DrawInOneCallEachShowingItsOwnPixels)
+{
+    std::vector<uint32_t> h(20);
+    ASSERT_EQ(fx.Gfx.TextureCreateMany(1, 1, 20, h.data()), 20);
+    for (int i = 0; i < 20; ++i) {
+        const uint32_t c = Colour(i);
+        // Three ways in: a lock, a write kept in memory, a write that gives the pixels up.
+        if (i % 3 == 0) fx.Gfx.TextureLock(h[i])[0] = c;
+        else ASSERT_EQ(fx.Gfx.TextureWrite(h[i], &c, i % 3 == 1), 0);
+    }
+    std::vector<QOR::QOR4> quads;
+    for (int i = 0; i < 20; ++i) quads.push_back(MakeQuad(10, 10, h[i]));
+    const uint64_t before = fx.Gfx.DrawCalls();
+    ASSERT_TRUE(fx.Frame([&] {
+        for (int i = 0; i < 20; ++i) fx.Gfx.RenderQOR4(&quads[i], static_cast<float>(i * 12), 50, 1, 1, 0, 0, 0);
+    }));
+    // One call for the twenty quads, one for the copy of the scene.
+    EXPECT_EQ(fx.Gfx.DrawCalls() - before, 2u);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(fx.Pixel(i * 12 + 5, 55), Colour(i)) << i;
+
+    // Given-up pixels come back from GL, here; another thread cannot read them.
+    const uint32_t* back = fx.Gfx.TextureLockRead(h[2]);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back[0], Colour(2));
+    const uint32_t* elsewhere = reinterpret_cast<const uint32_t*>(1);
+    std::thread([&] { elsewhere = fx.Gfx.TextureLockRead(h[5]); }).join();
+    EXPECT_EQ(elsewhere, nullptr);
+    fx.Gfx.TextureLock(h[5])[0] = 0xFF00FF00u;
+
+    // Freeing some leaves the others drawable; a lock after drawing shows in the next frame.
+    for (int i = 10; i < 20; ++i) EXPECT_EQ(fx.Gfx.TextureFree(h[i]), 0);
+    ASSERT_TRUE(fx.Frame([&] {
+        for (int i = 0; i < 10; ++i) fx.Gfx.RenderQOR4(&quads[i], static_cast<float>(i * 12), 50, 1, 1, 0, 0, 0);
+    }));
+    EXPECT_EQ(fx.Pixel(5 * 12 + 5, 55), 0xFF00FF00u);
+    EXPECT_EQ(fx.Pixel(9 * 12 + 5, 55), Colour(9));
+    EXPECT_EQ(fx.Pixel(15 * 12 + 5, 55), 0xFF000000u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(fx.Gfx.TextureFree(h[i]), 0);
+    ASSERT_TRUE(fx.Frame({}));
+}
+
+TEST_F(Sets, LookExactlyLikeSeparateTexturesWrappedTurnedAndFiltered)
+{
+    // A 7 x 5 pattern with transparent and half-transparent texels, in a texture of its own
+    // and as one member of a set.
+    std::vector<uint32_t> px(35);
+    for (int i = 0; i < 35; ++i)
+        px[i] = (i % 4 == 0 ? 0u : (i % 3 ? 0xFF000000u : 0x80000000u)) | static_cast<uint32_t>(i * 7919) % 0xFFFFFFu;
+    const uint32_t plain = fx.Gfx.TextureCreate(7, 5);
+    std::copy(px.begin(), px.end(), fx.Gfx.TextureLock(plain));
+    uint32_t set[3];
+    ASSERT_EQ(fx.Gfx.TextureCreateMany(7, 5, 3, set), 3);
+    ASSERT_EQ(fx.Gfx.TextureWrite(set[1], px.data(), false), 0);
+    // Texture coordinates past 1 repeat the texture.
+    QOR::QOR4 a = MakeQuad(7, 5, plain, 2.5f, 1.75f), b = MakeQuad(7, 5, set[1], 2.5f, 1.75f);
+    for (bool filtered : {false, true}) {
+        std::vector<uint32_t> shots[2];
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_TRUE(fx.Frame([&] {
+                fx.Gfx.SetAnisotropic(filtered);
+                fx.Gfx.RenderQOR4(k ? &b : &a, 150, 120, 13.3f, 11.7f, 0.37f, 3, 2);
+                fx.Gfx.SetAnisotropic(false);
+            }));
+            shots[k] = fx.Pixels;
+        }
+        int drawn = 0;
+        for (uint32_t p : shots[0]) drawn += p != 0xFF000000u;
+        EXPECT_GT(drawn, 2000);
+        EXPECT_TRUE(shots[0] == shots[1]) << "filtered " << filtered;
+    }
+    fx.Gfx.TextureFree(plain);
+    for (uint32_t t : set) fx.Gfx.TextureFree(t);
+}
+
+} // namespace
