@@ -286,15 +286,17 @@ void DrawTrash(Canvas& c)
     ButtonStrip(c, [](cairo_t* cr, int w, int h) { RoundButton(cr, w, h, kRed, IconTrash, 0.58); }, FourthFrame::Grey);
 }
 
-// The book. Column widths: outer 40, pages 128, spine 48; row heights: 40, 128, 40. The outer
-// 12 pixels are the leather cover, then a few lines of page edges, then the paper.
+// The book. Column widths: outer 20, pages 128, spine 48; row heights: 20, 128, 20. The outer
+// 12 pixels are the leather cover, then 8 lines of page edges; the inner parts are paper. The
+// middle parts repeat at their own size, so the paper repeats every 128 pixels; the spine's
+// paper continues into the right page's middle part that follows it.
 static constexpr int kCover = 12;
 static constexpr int kEdge = 8;
 
 static Rgb PaperAt(int x, int y)
 {
     double n = Fbm(x / 128.0 * 16, y / 128.0 * 16, 3, 16, 1111);
-    double f = Noise(x / 128.0 * 64, y / 128.0 * 8, 64, 1112);
+    double f = Noise(x / 128.0 * 64, y / 128.0 * 8, 64, 8, 1112);
     return Scale(kPaper, 1.0 + (n - 0.5) * 0.1 + (f - 0.5) * 0.06);
 }
 
@@ -345,10 +347,7 @@ void DrawBookPart(Canvas& c, int column, int row)
                 int k = d - kCover;
                 col = (k % 2 == 0) ? Hex(0xE9DAB8) : Hex(0xCDB98F);
             } else {
-                col = PaperAt(x, y);
-                // Soft shade near the page edges.
-                double near = std::clamp((d - kCover - kEdge) / 16.0, 0.0, 1.0);
-                col = Mix(Scale(col, 0.9), col, near);
+                col = PaperAt(column == 3 ? x + 128 - w : x, y);
             }
             if (column == 3 && a > 0 && d >= kCover) {
                 // The gutter: a shadow towards the fold in the middle of the spine column.

@@ -171,23 +171,33 @@ static uint32_t Hash(int x, int y, uint32_t seed)
     return h ^ (h >> 16);
 }
 
-static double Lattice(int x, int y, int period, uint32_t seed)
+static double Lattice(int x, int y, int periodX, int periodY, uint32_t seed)
 {
-    x = ((x % period) + period) % period;
-    y = ((y % period) + period) % period;
+    x = ((x % periodX) + periodX) % periodX;
+    y = ((y % periodY) + periodY) % periodY;
     return (Hash(x, y, seed) & 0xFFFFFF) / double(0xFFFFFF);
 }
 
-double Noise(double x, double y, int period, uint32_t seed)
+static double Lattice(int x, int y, int period, uint32_t seed)
+{
+    return Lattice(x, y, period, period, seed);
+}
+
+double Noise(double x, double y, int periodX, int periodY, uint32_t seed)
 {
     int ix = static_cast<int>(std::floor(x));
     int iy = static_cast<int>(std::floor(y));
     double fx = x - ix, fy = y - iy;
     fx = fx * fx * (3 - 2 * fx);
     fy = fy * fy * (3 - 2 * fy);
-    double a = Lattice(ix, iy, period, seed), b = Lattice(ix + 1, iy, period, seed);
-    double c = Lattice(ix, iy + 1, period, seed), d = Lattice(ix + 1, iy + 1, period, seed);
+    double a = Lattice(ix, iy, periodX, periodY, seed), b = Lattice(ix + 1, iy, periodX, periodY, seed);
+    double c = Lattice(ix, iy + 1, periodX, periodY, seed), d = Lattice(ix + 1, iy + 1, periodX, periodY, seed);
     return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+}
+
+double Noise(double x, double y, int period, uint32_t seed)
+{
+    return Noise(x, y, period, period, seed);
 }
 
 double Fbm(double x, double y, int octaves, int period, uint32_t seed)

@@ -54,8 +54,10 @@ void VGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double a 
 void RadialGradient(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer,
                     double ai = 1.0, double ao = 1.0);
 
-// Value noise on a lattice that wraps every `period` cells, 0..1.
+// Value noise on a lattice that wraps every `period` cells, 0..1; the second form wraps x and
+// y at periods of their own (stretched cells that still tile).
 double Noise(double x, double y, int period, uint32_t seed);
+double Noise(double x, double y, int periodX, int periodY, uint32_t seed);
 double Fbm(double x, double y, int octaves, int period, uint32_t seed);
 
 // Procedural textures; a tile texture repeats seamlessly when `tile` is set.

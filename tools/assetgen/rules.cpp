@@ -26,9 +26,11 @@ constexpr const char* kPocket = "C_NAME_PACK_POCKET";
 constexpr const char* kGui = "C_NAME_PACK_GUI";
 constexpr const char* kEffects = "C_NAME_PACK_EFFECTS";
 
-// Book columns (outer, page, spine, page, outer) and rows (top, middle, bottom).
-constexpr int kBookCol[5] = {40, 128, 48, 128, 40};
-constexpr int kBookRow[3] = {40, 128, 40};
+// Book columns (outer, page, spine, page, outer) and rows (top, middle, bottom). The outer
+// parts hold only the cover and the page edges: paper in them would meet the repeated middle
+// part at a seam whose place changes with the screen size.
+constexpr int kBookCol[5] = {20, 128, 48, 128, 20};
+constexpr int kBookRow[3] = {20, 128, 20};
 
 #define BOOK(c, r) \
     ArtRule{"chBOOK_" #c "_" #r, kBook, kBookCol[c - 1], kBookRow[r - 1], [](Canvas& cv) { DrawBookPart(cv, c, r); }}
