@@ -300,3 +300,26 @@ TEST(SpriteMouse, BarsCoverTheLetterboxAndThePointerFollowsTheMouse)
     INPUTNAME = nullptr;
     std::remove(file.c_str());
 }
+
+TEST(SpriteAnimation, FramesRowByRowFromOneModuloTheCount)
+{
+    // A 3 x 2 grid holding 5 frames; the picture itself does not matter for the coordinates.
+    QOR::JANIMATION a("no_such_sheet.png", 3, 2, 5, 10.0f);
+    struct Case { int n; int frame; float u0, v0; };
+    const Case cases[] = {
+        {1, 1, 0.0f, 0.0f}, {3, 3, 2.0f / 3, 0.0f}, {4, 4, 0.0f, 0.5f}, {5, 5, 1.0f / 3, 0.5f},
+        {6, 1, 0.0f, 0.0f}, {0, 5, 1.0f / 3, 0.5f}, {-4, 1, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        a.SetFrame(c.n);
+        EXPECT_EQ(a.Frame, c.frame) << c.n;
+        EXPECT_FLOAT_EQ(a.Quad.V[0].u, c.u0) << c.n;
+        EXPECT_FLOAT_EQ(a.Quad.V[0].v, c.v0) << c.n;
+        EXPECT_FLOAT_EQ(a.Quad.V[2].u, c.u0 + 1.0f / 3) << c.n;
+        EXPECT_FLOAT_EQ(a.Quad.V[2].v, c.v0 + 0.5f) << c.n;
+    }
+    // Ten frames a second: 0.25 s in is the third frame.
+    a.Time = 0;
+    a.Update(0, 0.25f);
+    EXPECT_EQ(a.Frame, 3);
+}
