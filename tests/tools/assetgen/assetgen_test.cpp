@@ -1,12 +1,14 @@
 // Checks the generated game data in the game folder: every file the default settings name is
 // in its pack and decodes (pictures through the engine's image decoder, sounds through the
 // engine's sound loader), the fonts cover every default text, the catalogue and the edition
-// file are complete, and no pack opens with a wrong password.
+// file are complete, no pack opens with a wrong password, and the pictures' visible parts fit
+// the places where the screens put them on a 1024x768 screen.
 // Depends on the asset generator's rules, the settings tables, the file service, the sound
 // objects and the platform image decoder.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -72,6 +74,79 @@ bool Decodes(const std::vector<uint8_t>& bytes, const std::string& name, int* w,
 {
     std::vector<uint32_t> px;
     return !bytes.empty() && platform::DecodeImage(bytes.data(), bytes.size(), w, h, &px, name.c_str());
+}
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+// A picture of the settings by its global, decoded from its pack.
+Picture Load(const std::string& key)
+{
+    const assetgen::ArtRule* r = assetgen::FindArtRule(key);
+    Picture p;
+    if (!r)
+        return p;
+    const std::string file = Defaults().at(key);
+    std::vector<uint8_t> bytes = Read(r->pack, file);
+    if (bytes.empty() || !platform::DecodeImage(bytes.data(), bytes.size(), &p.w, &p.h, &p.px, file.c_str()))
+        p = {};
+    return p;
+}
+
+// The lowest row of columns [x0, x1) that shows something (alpha of a quarter or more, which
+// leaves out the faint edge of a drop shadow); -1 when the columns are empty.
+int VisibleBottom(const Picture& p, int x0, int x1)
+{
+    for (int y = p.h - 1; y >= 0; --y)
+        for (int x = x0; x < x1; ++x)
+            if ((p.At(x, y) >> 24) >= 64)
+                return y;
+    return -1;
+}
+
+// Distance from the picture's centre to where its light paper ends, walking right (dx 1) or
+// down (dy 1) along the middle.
+int PaperReach(const Picture& p, int dx, int dy)
+{
+    int x = p.w / 2, y = p.h / 2, n = 0;
+    for (; x >= 0 && y >= 0 && x < p.w && y < p.h; x += dx, y += dy, ++n) {
+        uint32_t c = p.At(x, y);
+        double l = (0.3 * ((c >> 16) & 0xFF) + 0.59 * ((c >> 8) & 0xFF) + 0.11 * (c & 0xFF)) / 255.0;
+        if (l < 0.6)
+            break;
+    }
+    return n;
+}
+
+// The widest line of a text in a font as the game measures it: glyph widths plus the spacing.
+int WidestLine(const std::string& fnt, int spacing, const std::string& text)
+{
+    pugi::xml_document doc;
+    doc.load_file((kGame / fnt).c_str());
+    std::map<int, int> width;
+    for (pugi::xml_node c = doc.first_child().child("chars").first_child(); c; c = c.next_sibling("char"))
+        width[c.attribute("id").as_int()] = c.attribute("width").as_int();
+    int widest = 0, line = 0;
+    for (char16_t ch : assetgen::Utf16(text)) {
+        if (ch == u'\n') {
+            line = 0;
+            continue;
+        }
+        line += width[ch] + spacing;
+        widest = std::max(widest, line);
+    }
+    return widest;
+}
+
+const GAME::SettingRow* Row(const std::vector<GAME::SettingRow>& rows, const char* global)
+{
+    for (const GAME::SettingRow& r : rows)
+        if (r.global && std::string(r.global) == global)
+            return &r;
+    return nullptr;
 }
 
 } // namespace
@@ -223,5 +298,66 @@ TEST(AssetData, PacksDoNotOpenWithAWrongPassword)
         EXPECT_FALSE(ReadEntry(r.text, first, PasswordFor(key)).empty()) << r.text;
         EXPECT_TRUE(ReadEntry(r.text, first, PasswordFor(key) + "x").empty()) << r.text;
         EXPECT_TRUE(ReadEntry(r.text, first, "").empty()) << r.text;
+    }
+}
+
+TEST(AssetData, VisiblePartsFitTheirPlacesOnA1024x768Screen)
+{
+    constexpr int kScreenH = 768;
+    const Picture window = Load("chSTBACK"), small = Load("chWINDOWMINI"), ok = Load("chBUTTON_OK");
+    ASSERT_GT(window.w * small.w * ok.w, 0);
+
+    // The piece-count strip shows the window's top third at the screen's bottom edge with OK
+    // 75 pixels below the strip's middle.
+    const int strip = static_cast<int>(window.h * 0.333);
+    const double okCentre = kScreenH - strip / 2.0 + 75;
+    EXPECT_LE(okCentre - ok.h / 2.0 + VisibleBottom(ok, 0, ok.w / 4), kScreenH) << "strip OK button";
+
+    // The tool bar's centre is at 97 % of the screen height and its tools are drawn at 0.7.
+    for (const char* tool : {"chBUTTONDOOR", "chBUTTONFRAME", "chBUTTONHELP", "chBUTTONFLY", "chBUTTONSORT",
+                             "chBUTTONMAG", "chBUTTONBORDER", "chBUTTONSETTINGS"}) {
+        const Picture t = Load(tool);
+        ASSERT_GT(t.w, 0) << tool;
+        const int centre = static_cast<int>(kScreenH * 0.97);
+        EXPECT_LE(centre + 0.7 * (VisibleBottom(t, 0, t.w / 4) - t.h / 2.0), kScreenH) << tool;
+    }
+
+    // The score board's scroll bar runs 420 pixels from 40 below a point 0.3 of the window's
+    // height above its centre; its plus button must stay on the window's paper.
+    const Picture plus = Load("chBUTTONPLUS");
+    const int plusFrame = plus.w / 4;
+    const double plusEnd = -0.3 * window.h + 40 + 420 + plusFrame / 4 - plus.h / 2.0 + VisibleBottom(plus, 0, plusFrame);
+    EXPECT_LE(plusEnd, PaperReach(window, 0, 1)) << "score board scroll bar";
+
+    // Help texts start an eighth of the window's width left of its centre.
+    const auto& strings = GAME::StringRows();
+    const auto& resources = GAME::ResourceRows();
+    const std::string comix = Row(resources, "chFONT_COMIX")->text;
+    const int spacing = static_cast<int>(Row(resources, "FONT_SPACE_SMALL")->number);
+    for (const char* text : {"chTEXT_FAQ_MOUSE", "chTEXT_FAQ_POCKET"})
+        EXPECT_LE(-small.w / 8.0 + WidestLine(comix, spacing, Row(strings, text)->text), PaperReach(small, 1, 0))
+            << text;
+    EXPECT_LE(-window.w / 8.0 + WidestLine(comix, spacing, Row(strings, "chTEXT_FAQ_MOUSE_ROTATION")->text),
+              PaperReach(window, 1, 0));
+
+    // The win dialog's trophies: the second row is 65 pixels lower and 95 to the side of the
+    // first, which is 105 below the centre, under the win plaque that hangs from a third of the
+    // window's height above it.
+    const auto d = Defaults();
+    const Picture plaque = Load("chWINPIC");
+    for (const assetgen::TrophyRule& t : assetgen::TrophyRules()) {
+        std::string name = t.levels ? d.at(t.stem) + "1" + d.at(assetgen::kTrophyExtension) : d.at(t.stem);
+        std::vector<uint8_t> bytes = Read(assetgen::kTrophyPack, name);
+        Picture p;
+        ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), &p.w, &p.h, &p.px, name.c_str())) << name;
+        int left = p.w, right = -1, top = p.h, bottom = -1;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x)
+                if ((p.At(x, y) >> 24) >= 64) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        EXPECT_TRUE(right - left < 95 || bottom - top < 65) << name << " touches its neighbour";
+        EXPECT_LE(-window.h / 3.0 + VisibleBottom(plaque, 0, plaque.w), 105 - p.h / 2.0 + top) << name;
     }
 }
