@@ -6,8 +6,9 @@
 // The standard window is 640 high: the piece-count strip shows its top third at the screen's
 // bottom edge with OK and Cancel 75 pixels below the strip's middle, which keeps them on screen
 // only from a strip of some 208 pixels up; the same height keeps the score board's scroll bar
-// (420 long, from 0.3 of the height above the centre) on the window's paper. The small window is 640 wide because the help texts start an eighth
-// of its width left of the centre and their longest line is some 360 pixels of the small font.
+// (420 long, from 0.3 of the height above the centre) on the window's paper. The small window
+// is 640 wide because the help texts start an eighth of its width left of the centre and their
+// longest line is some 360 pixels of the small font.
 #include "tools/assetgen/rules.h"
 
 #include <cstring>
