@@ -59,27 +59,12 @@ void Widen(uint32_t* px, ZRM::iPOINT size, uint32_t key)
         }
 }
 
-struct SUPPLY {
-    PUZZLE_PIECES_SYSTEM* Board;
-    const CUT_LAYOUT* Layout;
-    const uint32_t* Mask;
-    ZRM::iPOINT MaskSize, PieceSize;
-    std::vector<uint32_t>* Textures;
-    std::vector<PIECE_JOB>* Jobs;
-};
-
-// Makes, locks and seeds the texture of piece i (grid order).
-void Supply(int i, void* arg)
+// Hands a finished piece to its texture: straight to GL when the renderer can, so the
+// texture keeps no copy of its own in memory.
+void Deliver(int i, const uint32_t* pixels, void* arg)
 {
-    SUPPLY& s = *static_cast<SUPPLY*>(arg);
-    const int c = i % s.Board->Cols, r = i / s.Board->Cols;
-    const uint32_t tex = qor->TextureCreate(s.PieceSize.x, s.PieceSize.y);
-    (*s.Textures)[i] = tex;
-    PIECE_JOB& job = (*s.Jobs)[i];
-    job.Seed = CheckedPieceSeed(*s.Layout, &s.Board->Outlines[static_cast<size_t>(i) * kOutlinePoints], c, r, s.Mask,
-                                s.MaskSize);
-    job.Centre = CellCentre(*s.Layout, c, r);
-    job.Pixels = tex ? qor->TextureLock(tex) : nullptr;
+    const std::vector<uint32_t>& textures = *static_cast<const std::vector<uint32_t>*>(arg);
+    if (textures[i]) qor->TextureWrite(textures[i], pixels, false);
 }
 
 } // namespace
@@ -198,14 +183,19 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
     // Read only: a picture already on screen is not uploaded again.
     const uint32_t* picture = qor->TextureLockRead(picTex);
     // Pieces are independent once the mask is drawn; the picture and mask are only read. The
-    // renderer's calls stay on this thread, which makes each piece texture while the workers
-    // already fill the ones made before it.
-    std::vector<uint32_t> textures(count);
+    // piece textures are made together (they draw together) and each is handed its pixels on
+    // this thread as soon as the workers have built it.
+    std::vector<uint32_t> textures(count, 0u);
+    if (qor->TextureCreateMany(pieceSize.x, pieceSize.y, count, textures.data()) != count)
+        std::fill(textures.begin(), textures.end(), 0u);
     std::vector<PIECE_JOB> jobs(count);
-    SUPPLY supply{this, &l, mask, ps, pieceSize, &textures, &jobs};
-    BuildPieceTexturesSupplied(CUT_SOURCE{picture, mask, ps}, jobs, pieceSize, g_cutThreads, Supply, &supply);
-    for (uint32_t t : textures)
-        if (t) qor->TextureUnlock(t);
+    for (int i = 0; i < count; ++i) {
+        const int c = i % Cols, r = i / Cols;
+        jobs[i].Seed = CheckedPieceSeed(l, &Outlines[static_cast<size_t>(i) * kOutlinePoints], c, r, mask, ps);
+        jobs[i].Centre = CellCentre(l, c, r);
+        jobs[i].Pixels = nullptr;
+    }
+    BuildPieceTexturesDelivered(CUT_SOURCE{picture, mask, ps}, jobs, pieceSize, g_cutThreads, Deliver, &textures);
     qor->TextureUnlock(maskTex);
 
     // The random draws per piece, in grid order: quarter (only with rotation), scatter x and y,

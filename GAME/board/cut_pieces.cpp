@@ -20,39 +20,27 @@ struct BuildCtx {
     const CUT_SOURCE* source;
     const std::vector<PIECE_JOB>* jobs;
     ZRM::iPOINT size;
-    // Jobs handed over so far, when a supplier runs alongside.
-    std::atomic<int> supplied{1 << 30};
-    void (*supply)(int, void*) = nullptr;
-    void* supplyCtx = nullptr;
 };
 
-// The supplier's side: hands the jobs over in order and publishes each at once.
-void SupplyAll(void* arg)
+// Flood, bevel and soft edge of one piece into zero-filled pixels of the piece size.
+void BuildInto(const CUT_SOURCE& source, const PIECE_JOB& job, ZRM::iPOINT size, uint32_t* pixels)
 {
-    BuildCtx& ctx = *static_cast<BuildCtx*>(arg);
-    const int n = static_cast<int>(ctx.jobs->size());
-    for (int i = 0; i < n; ++i) {
-        ctx.supply(i, ctx.supplyCtx);
-        ctx.supplied.store(i + 1, std::memory_order_release);
-    }
+    // Scratch lives per thread and is reused across its pieces: no allocation per pixel.
+    thread_local GAMETOOLS::FLOOD_SCRATCH scratch;
+    thread_local std::vector<int> smooth;
+    // The flood only reads the picture (markSource is false), so it can be shared.
+    int box[4];
+    GAMETOOLS::CopyPieceBuffer(job.Seed.x, job.Seed.y, const_cast<uint32_t*>(source.Picture), source.Mask,
+                               source.Size, pixels, size, job.Centre.x, job.Centre.y, false, scratch, box);
+    DrawBeautyBuffer(pixels, size, box);
+    SmoothAlphaBuffer(pixels, size, smooth, box);
 }
 
 void BuildOne(int i, void* arg)
 {
     const BuildCtx& ctx = *static_cast<const BuildCtx*>(arg);
-    while (ctx.supplied.load(std::memory_order_acquire) <= i) std::this_thread::yield();
-    // Scratch lives per thread and is reused across its pieces: no allocation per pixel.
-    thread_local GAMETOOLS::FLOOD_SCRATCH scratch;
-    thread_local std::vector<int> smooth;
     const PIECE_JOB& job = (*ctx.jobs)[i];
-    if (!job.Pixels) return;
-    // The flood only reads the picture (markSource is false), so it can be shared.
-    int box[4];
-    GAMETOOLS::CopyPieceBuffer(job.Seed.x, job.Seed.y, const_cast<uint32_t*>(ctx.source->Picture),
-                               ctx.source->Mask, ctx.source->Size, job.Pixels, ctx.size, job.Centre.x,
-                               job.Centre.y, false, scratch, box);
-    DrawBeautyBuffer(job.Pixels, ctx.size, box);
-    SmoothAlphaBuffer(job.Pixels, ctx.size, smooth, box);
+    if (job.Pixels) BuildInto(*ctx.source, job, ctx.size, job.Pixels);
 }
 
 } // namespace
@@ -306,22 +294,124 @@ void BuildPieceTextures(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& 
     ParallelFor(static_cast<int>(jobs.size()), threads, BuildOne, &ctx);
 }
 
-void BuildPieceTexturesSupplied(const CUT_SOURCE& source, std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
-                                int threads, void (*supply)(int, void*), void* supplyCtx)
-{
-    BuildCtx ctx;
-    ctx.source = &source;
-    ctx.jobs = &jobs;
-    ctx.size = size;
-    ctx.supply = supply;
-    ctx.supplyCtx = supplyCtx;
-    ctx.supplied.store(0);
-    const bool work = source.Picture && source.Mask && size.x > 0 && size.y > 0;
-    if (!work) {
-        SupplyAll(&ctx);
-        return;
+namespace {
+
+// The delivered build: jobs are claimed in order by whoever holds a free buffer; finished
+// pieces wait in their buffers until the calling thread has delivered them, in the order they
+// were finished (a slow piece holds up nobody).
+struct DELIVERY {
+    const CUT_SOURCE* Source;
+    const std::vector<PIECE_JOB>* Jobs;
+    ZRM::iPOINT Size;
+    int Count;
+    void (*Deliver)(int, const uint32_t*, void*);
+    void* Ctx;
+    std::vector<std::vector<uint32_t>> Buffers;
+    std::vector<int> Free;                   // buffers nobody holds
+    std::vector<std::pair<int, int>> Ready;  // (job, buffer) built and not yet delivered
+    int Next = 0;                            // next job to claim
+    bool Alone = false;                      // no other thread builds
+    std::mutex Mutex;
+    std::condition_variable BufferFree, PieceReady;
+
+    // Claims the next job with a buffer for it (lock held); false when none can start now.
+    bool Claim(int& job, int& buffer)
+    {
+        if (Free.empty() || Next >= Count) return false;
+        buffer = Free.back();
+        Free.pop_back();
+        job = Next++;
+        return true;
     }
-    ParallelFor(static_cast<int>(jobs.size()), threads, BuildOne, &ctx, SupplyAll);
+
+    void Build(int job, int buffer)
+    {
+        std::vector<uint32_t>& px = Buffers[buffer];
+        const size_t n = static_cast<size_t>(Size.x) * Size.y;
+        if (px.size() != n) px.assign(n, 0u);
+        else std::fill(px.begin(), px.end(), 0u);
+        BuildInto(*Source, (*Jobs)[job], Size, px.data());
+        std::lock_guard<std::mutex> lock(Mutex);
+        Ready.emplace_back(job, buffer);
+        PieceReady.notify_one();
+    }
+};
+
+void BuildLoop(int, void* arg)
+{
+    DELIVERY& d = *static_cast<DELIVERY*>(arg);
+    for (;;) {
+        int job = 0, buffer = 0;
+        {
+            std::unique_lock<std::mutex> lock(d.Mutex);
+            d.BufferFree.wait(lock, [&] { return d.Next >= d.Count || !d.Free.empty(); });
+            if (!d.Claim(job, buffer)) {
+                // Wake the next waiter: it finds nothing left either and returns.
+                d.BufferFree.notify_one();
+                return;
+            }
+        }
+        d.Build(job, buffer);
+    }
+}
+
+// The calling thread: delivers whatever is finished; without other threads it builds each
+// piece too.
+void DeliverLoop(void* arg)
+{
+    DELIVERY& d = *static_cast<DELIVERY*>(arg);
+    std::unique_lock<std::mutex> lock(d.Mutex);
+    for (int done = 0; done < d.Count;) {
+        if (!d.Ready.empty()) {
+            const std::pair<int, int> piece = d.Ready.back();
+            d.Ready.pop_back();
+            lock.unlock();
+            d.Deliver(piece.first, d.Buffers[piece.second].data(), d.Ctx);
+            lock.lock();
+            d.Free.push_back(piece.second);
+            d.BufferFree.notify_one();
+            ++done;
+            continue;
+        }
+        int job = 0, buffer = 0;
+        if (d.Alone && d.Claim(job, buffer)) {
+            lock.unlock();
+            d.Build(job, buffer);
+            lock.lock();
+            continue;
+        }
+        d.PieceReady.wait(lock, [&] { return !d.Ready.empty(); });
+    }
+    // Build loops still waiting for a buffer see that nothing is left.
+    d.BufferFree.notify_all();
+}
+
+} // namespace
+
+void BuildPieceTexturesDelivered(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
+                                 int threads, void (*deliver)(int, const uint32_t*, void*), void* ctx)
+{
+    const int count = static_cast<int>(jobs.size());
+    if (!source.Picture || !source.Mask || size.x <= 0 || size.y <= 0 || count <= 0) return;
+    if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+    if (threads <= 0) threads = 1;
+    if (threads > count) threads = count;
+    DELIVERY d;
+    d.Source = &source;
+    d.Jobs = &jobs;
+    d.Size = size;
+    d.Count = count;
+    d.Deliver = deliver;
+    d.Ctx = ctx;
+    // Two buffers per thread keep everyone busy while the calling thread delivers.
+    const int buffers = std::min(count, 2 * threads);
+    d.Buffers.resize(static_cast<size_t>(buffers));
+    for (int b = buffers - 1; b >= 0; --b) d.Free.push_back(b);
+    d.Ready.reserve(static_cast<size_t>(buffers));
+    d.Alone = threads == 1;
+    // The other threads each run a build loop; the calling thread delivers (the loop left over
+    // for it finds nothing to claim by then).
+    ParallelFor(threads, threads, BuildLoop, &d, DeliverLoop);
 }
 
 } // namespace GAME

@@ -40,11 +40,13 @@ uint32_t GetAnyPixBuffer(const uint32_t* pixels, ZRM::iPOINT size, int y, int x)
 // threads 0 means one per hardware thread.
 void BuildPieceTextures(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
                         int threads);
-// The same, while the calling thread hands the jobs over one by one: supply(i, ctx) is called
-// for i = 0, 1, ... in order on the calling thread and must set jobs[i] (its pixels above all);
-// the other threads build each job as soon as it is supplied.
-void BuildPieceTexturesSupplied(const CUT_SOURCE& source, std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
-                                int threads, void (*supply)(int, void*), void* ctx);
+// The same into buffers of the build's own, each finished piece handed to deliver(i, pixels,
+// ctx) on the calling thread once, in the order the pieces are finished (the jobs' Pixels are
+// not used; the buffer is valid during the call only). The other threads build while the
+// calling thread delivers, and a few buffers go round, so memory stays small whatever the
+// count.
+void BuildPieceTexturesDelivered(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
+                                 int threads, void (*deliver)(int, const uint32_t*, void*), void* ctx);
 
 // Runs fn(i) for i in [0, count) on up to `threads` threads (0: one per hardware thread).
 // first(ctx), when given, runs on the calling thread before it joins in.

@@ -156,7 +156,8 @@ public:
     int TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory);
     uint32_t* TextureLock(uint32_t tex);
     // The pixels for reading only: the GL copy stays as it is (nothing is uploaded again) and
-    // LastTexW, LastTexH are left alone, so any thread may call it. Needs no unlock; null on
+    // LastTexW, LastTexH are left alone, so any thread may call it (pixels that live only in
+    // GL, see TextureWrite, are read back on the GL thread only). Needs no unlock; null on
     // failure.
     const uint32_t* TextureLockRead(uint32_t tex);
     int TextureUnlock(uint32_t tex);

@@ -8,6 +8,7 @@
 #include "GAME/board/board.h"
 #include "GAME/board/cut_pieces.h"
 #include "board_fixture.h"
+#include "support/gl_fixture.h"
 
 using GAME::PUZZLE_PIECES;
 using GAME::PUZZLE_PIECES_SYSTEM;
@@ -139,6 +140,32 @@ TEST(BoardCut, ParallelCutEqualsSingleThreadedCut)
     many->Narezator();
     ASSERT_EQ(one->Grid.size(), 405u);
     EXPECT_EQ(one.Hash(), many.Hash());
+}
+
+TEST(BoardCut, WithAWindowPiecesGoStraightToGlAndReadBackTheSame)
+{
+    uint64_t inMemory = 0;
+    {
+        Board b(1024, 768, 6, 0.7f, true);
+        b->Narezator();
+        inMemory = b.Hash();
+    }
+    testsupport::GlFixture fx;
+    if (!fx.Open(320, 240)) GTEST_SKIP() << "no display";
+    Board b(1024, 768, 6, 0.7f, true);
+    const uint64_t uploads = fx.Gfx.TextureUploads();
+    b->Narezator();
+    // Every piece reached GL during the cut; drawing them all uploads nothing more and takes
+    // one call (plus the copy of the scene).
+    EXPECT_EQ(fx.Gfx.TextureUploads() - uploads, b->Grid.size());
+    const uint64_t calls = fx.Gfx.DrawCalls();
+    ASSERT_TRUE(fx.Frame([&] {
+        for (PUZZLE_PIECES* p : b->ZOrder) p->Render();
+    }));
+    EXPECT_EQ(fx.Gfx.DrawCalls() - calls, 2u);
+    EXPECT_EQ(fx.Gfx.TextureUploads() - uploads, b->Grid.size());
+    // Locking reads the pieces back from GL: the same pixels as a cut kept in memory.
+    EXPECT_EQ(b.Hash(), inMemory);
 }
 
 TEST(BoardCut, SinglePieceCutMatchesTheBatch)

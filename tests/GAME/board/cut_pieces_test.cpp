@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "GAME/board/cut_geometry.h"
@@ -71,6 +72,28 @@ struct Cut {
     {
         GAME::CUT_SOURCE src{picture.data(), mask.data(), iPOINT(layout.W, layout.H)};
         GAME::BuildPieceTextures(src, jobs, size, threads);
+    }
+
+    // The delivered build, each piece copied where Build would have written it; counts how
+    // often each piece arrives and whether every delivery came on this thread.
+    std::vector<int> BuildDelivered(int threads, bool& onThisThread)
+    {
+        struct Sink {
+            Cut* cut;
+            std::vector<int> seen;
+            std::thread::id caller;
+            bool onCaller = true;
+        } sink{this, std::vector<int>(jobs.size(), 0), std::this_thread::get_id()};
+        auto deliver = [](int i, const uint32_t* px, void* arg) {
+            Sink& s = *static_cast<Sink*>(arg);
+            s.onCaller = s.onCaller && std::this_thread::get_id() == s.caller;
+            s.seen[i] += 1;
+            std::copy(px, px + s.cut->pieces[i].size(), s.cut->pieces[i].begin());
+        };
+        GAME::CUT_SOURCE src{picture.data(), mask.data(), iPOINT(layout.W, layout.H)};
+        GAME::BuildPieceTexturesDelivered(src, jobs, size, threads, deliver, &sink);
+        onThisThread = sink.onCaller;
+        return sink.seen;
     }
 
     uint64_t Hash() const
@@ -187,6 +210,18 @@ TEST(CutPieces, ParallelBuildEqualsSingleThreadedBuild)
     again.Build(7);
     EXPECT_EQ(one.Hash(), many.Hash());
     EXPECT_EQ(one.Hash(), again.Hash());
+
+    // Delivered from a few buffers that go round, on any number of threads: the same pieces,
+    // each exactly once, all on the calling thread.
+    for (int threads : {1, 3, 16}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        Cut d(1920, 1080, 15, 1.0f);
+        bool onThisThread = false;
+        const std::vector<int> seen = d.BuildDelivered(threads, onThisThread);
+        EXPECT_TRUE(onThisThread);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), static_cast<long>(seen.size()));
+        EXPECT_EQ(d.Hash(), one.Hash());
+    }
 }
 
 TEST(CutPieces, BevelAndSoftEdgeWithinTheFloodBoxEqualTheWholeTexture)
