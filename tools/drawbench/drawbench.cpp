@@ -1,9 +1,16 @@
 // Draw benchmark: N textured, rotated, alpha-blended 100 x 100 quads per frame through the
-// renderer, at 1024 x 768 and 1920 x 1080, with every quad on its own texture or all on one.
-// Prints the median milliseconds per frame for the whole frame (presented, no vertical sync)
-// and for the CPU side alone: CPU time of the game's thread from the start of the frame until
-// every draw of the scene is handed to GL (the driver's own work on that thread included),
-// without waiting for the pixels. Usage: drawbench [frames]   (needs a display; DISPLAY under Xvfb works)
+// renderer, at 1024 x 768 and 1920 x 1080, with every quad on a texture of its own (made one by
+// one, or made together as a set, as the cut makes its pieces) or all on one texture.
+// Columns, each the median over the frames:
+//   frame ms   the whole frame: scene drawn, copied to the back buffer and presented (no
+//              vertical sync), wall-clock time;
+//   our ms     the CPU side before the driver: this thread's CPU time from the start of the
+//              frame until every quad is recorded (our code only, no GL call);
+//   submit ms  the driver's submit time: this thread's CPU time in EndFrame, which hands the
+//              recorded scene to GL (vertex upload, state, draw calls, the driver's own work on
+//              this thread), without waiting for the pixels;
+//   calls      draw calls per frame, the copy of the scene included.
+// Usage: drawbench [frames]   (needs a display; DISPLAY under Xvfb works)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -39,9 +46,8 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-uint32_t MakeTexture(QOR::QORGFX& g, uint32_t seed)
+void Fill(QOR::QORGFX& g, uint32_t t, uint32_t seed)
 {
-    uint32_t t = g.TextureCreate(100, 100);
     uint32_t* px = g.TextureLock(t);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x) {
@@ -49,18 +55,23 @@ uint32_t MakeTexture(QOR::QORGFX& g, uint32_t seed)
             px[y * 100 + x] = (a << 24) | ((seed * 40 + x * 2) & 0xFF) << 16 | ((seed * 70 + y * 2) & 0xFF) << 8 | 0x80;
         }
     g.TextureUnlock(t);
-    return t;
 }
 
+enum Kind { DISTINCT, SET, SHARED };
+char const* const kKindNames[] = {"distinct", "set", "shared"};
+
 struct Result {
-    double frame, cpu, record;
+    double frame, ours, submit;
     uint64_t calls;
 };
 
-Result Run(QOR::QORGFX& g, int w, int h, int n, bool shared, int frames)
+Result Run(QOR::QORGFX& g, int w, int h, int n, Kind kind, int frames)
 {
-    std::vector<uint32_t> tex;
-    for (int i = 0; i < (shared ? 1 : n); ++i) tex.push_back(MakeTexture(g, static_cast<uint32_t>(i)));
+    std::vector<uint32_t> tex(kind == SHARED ? 1 : static_cast<size_t>(n));
+    if (kind == SET) g.TextureCreateMany(100, 100, n, tex.data());
+    else
+        for (uint32_t& t : tex) t = g.TextureCreate(100, 100);
+    for (size_t i = 0; i < tex.size(); ++i) Fill(g, tex[i], static_cast<uint32_t>(i));
     std::vector<QOR::QOR4> quads(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         QOR::QOR4& q = quads[static_cast<size_t>(i)];
@@ -68,13 +79,14 @@ Result Run(QOR::QORGFX& g, int w, int h, int n, bool shared, int frames)
         q.V[1] = {0, 100, 0, 1};
         q.V[2] = {100, 100, 1, 1};
         q.V[3] = {100, 0, 1, 0};
-        q.Texture = tex[shared ? 0 : static_cast<size_t>(i)];
+        q.Texture = tex[kind == SHARED ? 0 : static_cast<size_t>(i)];
         q.Blend = QOR::JENUM::BLEND_ALPHA;
         q.Layer = 0;
         q.Color = 0xC0FFFFFFu;
     }
-    std::vector<double> whole, cpu, record;
+    std::vector<double> whole, ours, submit;
     uint64_t calls0 = 0, calls1 = 0;
+    // The first frames upload the textures and warm the driver up.
     for (int f = 0; f < frames + 20; ++f) {
         if (f == 20) calls0 = g.DrawCalls();
         auto t0 = Clock::now();
@@ -85,22 +97,22 @@ Result Run(QOR::QORGFX& g, int w, int h, int n, bool shared, int frames)
             float y = static_cast<float>((i * 53) % (h - 100) + 50);
             g.RenderQOR4(&quads[static_cast<size_t>(i)], x, y, 1, 1, 0.001f * static_cast<float>(i + f), 50, 50);
         }
-        double cr = ThreadMs();
-        g.EndFrame();
         double c1 = ThreadMs();
-        // The copy of the scene waits for the scene's pixels: that is GPU time, not CPU time.
+        g.EndFrame();
+        double c2 = ThreadMs();
+        // The copy of the scene waits for the scene's pixels.
         g.BeginPostFrame();
         g.EndPostFrame();
         auto t2 = Clock::now();
         if (f >= 20) {
-            cpu.push_back(c1 - c0);
-            record.push_back(cr - c0);
+            ours.push_back(c1 - c0);
+            submit.push_back(c2 - c1);
             whole.push_back(Ms(t0, t2));
         }
     }
     calls1 = g.DrawCalls();
     for (uint32_t t : tex) g.TextureFree(t);
-    return {Median(whole), Median(cpu), Median(record), (calls1 - calls0) / static_cast<uint64_t>(frames)};
+    return {Median(whole), Median(ours), Median(submit), (calls1 - calls0) / static_cast<uint64_t>(frames)};
 }
 
 } // namespace
@@ -108,9 +120,10 @@ Result Run(QOR::QORGFX& g, int w, int h, int n, bool shared, int frames)
 int main(int argc, char** argv)
 {
     int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
-    // cpu: thread CPU time until the scene is handed to GL; record: our side alone, before GL.
-    std::printf("%-10s %6s %-9s %10s %10s %10s %6s\n", "screen", "quads", "textures", "frame ms", "cpu ms", "record ms",
-                "calls");
+    std::printf("frame ms: whole frame, presented; our ms: CPU side before the driver (our code);\n"
+                "submit ms: driver submit (CPU time handing the scene to GL); medians per frame\n");
+    std::printf("%-10s %6s %-9s %10s %10s %10s %6s\n", "screen", "quads", "textures", "frame ms", "our ms",
+                "submit ms", "calls");
     const int sizes[][2] = {{1024, 768}, {1920, 1080}};
     for (auto& s : sizes) {
         QOR::JC_APP app;
@@ -126,11 +139,10 @@ int main(int argc, char** argv)
         g.SetAdaptScreen(s[0], s[1]);
         g.ClearColor = 0xFF000000u;
         for (int n : {500, 1000, 2000})
-            for (bool shared : {false, true}) {
-                Result r = Run(g, s[0], s[1], n, shared, frames);
-                std::printf("%4dx%-5d %6d %-9s %10.2f %10.3f %10.3f %6llu\n", s[0], s[1], n,
-                            shared ? "shared" : "distinct", r.frame, r.cpu, r.record,
-                            static_cast<unsigned long long>(r.calls));
+            for (Kind kind : {DISTINCT, SET, SHARED}) {
+                Result r = Run(g, s[0], s[1], n, kind, frames);
+                std::printf("%4dx%-5d %6d %-9s %10.2f %10.3f %10.3f %6llu\n", s[0], s[1], n, kKindNames[kind],
+                            r.frame, r.ours, r.submit, static_cast<unsigned long long>(r.calls));
                 std::fflush(stdout);
             }
     }
