@@ -1,6 +1,6 @@
 // The 27 sounds of the game, loaded from the music pack in a fixed order with their settings
 // and the progress steps between them. A sound that fails stays null; every user skips it.
-// Each sound is loaded outside cs and stored in its global inside it.
+// Each sound is loaded outside cs; the two music tracks are stored and set up inside it.
 #include <mutex>
 
 #include "GAME/app/app_local.h"
@@ -76,13 +76,14 @@ void LoadSounds()
         const SOUND_ROW& row = rows[i];
         if (LoaderHooks().Closing && LoaderHooks().Closing()) return;
         QOR::ST_A* s = Game->GetSound(*row.File);
-        {
+        if (row.Setup == R::SETUP_MUSIC_STARTED || row.Setup == R::SETUP_MUSIC_SILENT) {
             // NOTE: the focus callbacks read the music tracks on the main thread while loading
-            // runs; the load itself stays outside cs, the hand-over of the track inside.
+            // runs; the load itself stays outside cs, the hand-over of a track inside.
             std::lock_guard<std::recursive_mutex> lock(cs);
             *row.Global = s;
-            if (s && row.Setup == R::SETUP_MUSIC_STARTED) SetUpMusic(s, true);
-            if (s && row.Setup == R::SETUP_MUSIC_SILENT) SetUpMusic(s, false);
+            if (s) SetUpMusic(s, row.Setup == R::SETUP_MUSIC_STARTED);
+        } else {
+            *row.Global = s;
         }
         if (row.Percent && row.PercentBeforeLine) SetPercent(row.Percent);
         if (!s) app::Say(row.FailLine);
