@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "GAME/board/board.h"
@@ -171,30 +173,41 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
     uint32_t* mask = qor->TextureLock(maskTex);
     if (!mask) return 0;
 
-    // The mask the board keeps: opaque white with transparent black cut lines. The flood reads
-    // the same lines (alpha 0) and treats the picture's outer frame as a line too.
-    Fill(mask, ps, 0xFFFFFFFFu, g_cutThreads);
-    std::vector<ZRM::iPOINT> nodes;
-    const CUT_LAYOUT l = DrawGridInto(0, mask, ps, &nodes);
-    const ZRM::iPOINT tex = FitTextureSize(l, nodes);
+    // The layout and the piece size come first: the piece textures are made on this thread
+    // (their GL storage is the slow part) while another thread draws the mask.
+    const CUT_LAYOUT l = ComputeCutLayout(ps.x, ps.y, MinCount, Distortion);
+    const ZRM::iPOINT tex = FitTextureSize(l, ComputeCutNodes(l));
     const ZRM::iPOINT pieceSize(tex.x + 1, tex.y + 1);
-    const int count = Cols * Rows;
+    const int count = l.Cols * l.Rows;
+    std::vector<PIECE_JOB> jobs(count);
+    // The mask the board keeps, opaque white with transparent black cut lines, and the flood
+    // seed of every piece, read off the drawn mask. The flood reads the same lines (alpha 0)
+    // and treats the picture's outer frame as a line too.
+    auto drawMask = [this, mask, ps, &l, &jobs] {
+        Fill(mask, ps, 0xFFFFFFFFu, g_cutThreads);
+        DrawGridInto(0, mask, ps, nullptr);
+        for (int i = 0; i < static_cast<int>(jobs.size()); ++i) {
+            const int c = i % l.Cols, r = i / l.Cols;
+            jobs[i].Seed = CheckedPieceSeed(l, &Outlines[static_cast<size_t>(i) * kOutlinePoints], c, r, mask, ps);
+            jobs[i].Centre = CellCentre(l, c, r);
+            jobs[i].Pixels = nullptr;
+        }
+    };
+    std::thread helper;
+    try {
+        helper = std::thread(drawMask);
+    } catch (const std::system_error&) {
+        drawMask();
+    }
 
-    // Read only: a picture already on screen is not uploaded again.
-    const uint32_t* picture = qor->TextureLockRead(picTex);
-    // Pieces are independent once the mask is drawn; the picture and mask are only read. The
-    // piece textures are made together (they draw together) and each is handed its pixels on
-    // this thread as soon as the workers have built it.
     std::vector<uint32_t> textures(count, 0u);
     if (qor->TextureCreateMany(pieceSize.x, pieceSize.y, count, textures.data()) != count)
         std::fill(textures.begin(), textures.end(), 0u);
-    std::vector<PIECE_JOB> jobs(count);
-    for (int i = 0; i < count; ++i) {
-        const int c = i % Cols, r = i / Cols;
-        jobs[i].Seed = CheckedPieceSeed(l, &Outlines[static_cast<size_t>(i) * kOutlinePoints], c, r, mask, ps);
-        jobs[i].Centre = CellCentre(l, c, r);
-        jobs[i].Pixels = nullptr;
-    }
+    if (helper.joinable()) helper.join();
+    // Read only: a picture already on screen is not uploaded again.
+    const uint32_t* picture = qor->TextureLockRead(picTex);
+    // Pieces are independent once the mask is drawn; the picture and mask are only read. Each
+    // piece is handed to its texture on this thread as soon as the workers have built it.
     BuildPieceTexturesDelivered(CUT_SOURCE{picture, mask, ps}, jobs, pieceSize, g_cutThreads, Deliver, &textures);
     qor->TextureUnlock(maskTex);
 

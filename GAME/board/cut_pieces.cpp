@@ -333,7 +333,8 @@ struct DELIVERY {
         BuildInto(*Source, (*Jobs)[job], Size, px.data());
         std::lock_guard<std::mutex> lock(Mutex);
         Ready.emplace_back(job, buffer);
-        PieceReady.notify_one();
+        // Only the calling thread waits for pieces, and only when none were ready.
+        if (Ready.size() == 1) PieceReady.notify_one();
     }
 };
 
@@ -345,32 +346,30 @@ void BuildLoop(int, void* arg)
         {
             std::unique_lock<std::mutex> lock(d.Mutex);
             d.BufferFree.wait(lock, [&] { return d.Next >= d.Count || !d.Free.empty(); });
-            if (!d.Claim(job, buffer)) {
-                // Wake the next waiter: it finds nothing left either and returns.
-                d.BufferFree.notify_one();
-                return;
-            }
+            if (!d.Claim(job, buffer)) return;
         }
         d.Build(job, buffer);
     }
 }
 
-// The calling thread: delivers whatever is finished; without other threads it builds each
-// piece too.
+// The calling thread: delivers whatever is finished, a batch at a time so that the threads
+// meet at the lock once per batch rather than once per piece; without other threads it builds
+// each piece too.
 void DeliverLoop(void* arg)
 {
     DELIVERY& d = *static_cast<DELIVERY*>(arg);
+    std::vector<std::pair<int, int>> batch;
     std::unique_lock<std::mutex> lock(d.Mutex);
     for (int done = 0; done < d.Count;) {
         if (!d.Ready.empty()) {
-            const std::pair<int, int> piece = d.Ready.back();
-            d.Ready.pop_back();
+            batch.swap(d.Ready);
             lock.unlock();
-            d.Deliver(piece.first, d.Buffers[piece.second].data(), d.Ctx);
+            for (const std::pair<int, int>& piece : batch) d.Deliver(piece.first, d.Buffers[piece.second].data(), d.Ctx);
             lock.lock();
-            d.Free.push_back(piece.second);
-            d.BufferFree.notify_one();
-            ++done;
+            for (const std::pair<int, int>& piece : batch) d.Free.push_back(piece.second);
+            done += static_cast<int>(batch.size());
+            batch.clear();
+            d.BufferFree.notify_all();
             continue;
         }
         int job = 0, buffer = 0;
@@ -403,8 +402,8 @@ void BuildPieceTexturesDelivered(const CUT_SOURCE& source, const std::vector<PIE
     d.Count = count;
     d.Deliver = deliver;
     d.Ctx = ctx;
-    // Two buffers per thread keep everyone busy while the calling thread delivers.
-    const int buffers = std::min(count, 2 * threads);
+    // Four buffers per thread keep everyone busy while the calling thread delivers.
+    const int buffers = std::min(count, 4 * threads);
     d.Buffers.resize(static_cast<size_t>(buffers));
     for (int b = buffers - 1; b >= 0; --b) d.Free.push_back(b);
     d.Ready.reserve(static_cast<size_t>(buffers));
