@@ -77,28 +77,27 @@ struct EDGE {
 
 struct DRAW_JOB {
     const EDGE* Edges;
-    const int* First;       // first edge of each line; line i has First[i] .. First[i + 1] - 1
-    const int* Lines;       // the lines of this phase
+    const int* Items;       // the edges of this phase
     uint32_t Colour;
     uint32_t* Pixels;
     ZRM::iPOINT Size;
     int N;
 };
 
-void DrawLine(int i, void* arg)
+constexpr int kEdgesPerThread = 16;
+
+void DrawEdge(int i, void* arg)
 {
     const DRAW_JOB& job = *static_cast<const DRAW_JOB*>(arg);
-    const int line = job.Lines[i];
-    for (int e = job.First[line]; e < job.First[line + 1]; ++e) {
-        const EDGE& d = job.Edges[e];
-        GAMETOOLS::DrawBezier7(d.A, d.B, d.P, job.Size, job.Pixels, job.Colour, job.N);
-    }
+    const EDGE& d = job.Edges[job.Items[i]];
+    GAMETOOLS::DrawBezier7(d.A, d.B, d.P, job.Size, job.Pixels, job.Colour, job.N);
 }
 
-// Draws the edges in their order, or, when lines of edges two apart never come near each
-// other, in four phases whose lines run in parallel: odd and even column lines, then odd and
-// even row lines. Every edge writes the same colour and reads only whether a pixel is 0, so the
-// order does not change the drawing.
+// Draws the edges in their order, or, when no two edges drawn at the same time come near each
+// other, in eight phases whose edges run in parallel: odd and even column lines, then odd and
+// even row lines, each split into the odd and even edges along the line. Lines two apart
+// must not meet, nor edges two apart on one line. Every edge writes the same colour and reads
+// only whether a pixel is 0, so the order does not change the drawing.
 void DrawEdges(const CUT_LAYOUT& l, const std::vector<EDGE>& edges, uint32_t colour, uint32_t* pixels,
                ZRM::iPOINT size, int threads)
 {
@@ -109,36 +108,50 @@ void DrawEdges(const CUT_LAYOUT& l, const std::vector<EDGE>& edges, uint32_t col
     first.push_back(static_cast<int>(edges.size()));
 
     bool apart = threads != 1;
-    std::vector<int> lo(first.size() - 1), hi(first.size() - 1);
-    for (size_t i = 0; apart && i + 1 < first.size(); ++i) {
+    const size_t lines = first.size() - 1;
+    std::vector<int> lo(lines), hi(lines);
+    for (size_t i = 0; apart && i < lines; ++i) {
         const bool vertical = static_cast<int>(i) < vLines;
         lo[i] = 1 << 30;
         hi[i] = -(1 << 30);
+        int alongHi[2] = {-(1 << 30), -(1 << 30)};
         for (int e = first[i]; e < first[i + 1]; ++e) {
             int a, b;
             edges[e].Span(vertical, a, b);
             lo[i] = std::min(lo[i], a);
             hi[i] = std::max(hi[i], b);
+            // Along the line: this edge must start past the end of the one two before it.
+            edges[e].Span(!vertical, a, b);
+            int& before = alongHi[(e - first[i]) % 2];
+            if (e - first[i] >= 2 && a <= before) apart = false;
+            before = b;
         }
     }
     for (int i = 0; apart && i + 2 < vLines; ++i) apart = hi[i] < lo[i + 2];
     for (int i = vLines; apart && i + 2 < vLines + hLines; ++i) apart = hi[i] < lo[i + 2];
 
-    DRAW_JOB job{edges.data(), first.data(), nullptr, colour, pixels, size, l.MinCount};
+    DRAW_JOB job{edges.data(), nullptr, colour, pixels, size, l.MinCount};
     if (!apart) {
-        std::vector<int> all(first.size() - 1);
+        std::vector<int> all(edges.size());
         for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
-        job.Lines = all.data();
-        for (size_t i = 0; i < all.size(); ++i) DrawLine(static_cast<int>(i), &job);
+        job.Items = all.data();
+        for (size_t i = 0; i < all.size(); ++i) DrawEdge(static_cast<int>(i), &job);
         return;
     }
     const int phases[4][2] = {{0, vLines}, {1, vLines}, {vLines, vLines + hLines}, {vLines + 1, vLines + hLines}};
-    for (const auto& ph : phases) {
-        std::vector<int> lines;
-        for (int i = ph[0]; i < ph[1]; i += 2) lines.push_back(i);
-        job.Lines = lines.data();
-        ParallelFor(static_cast<int>(lines.size()), threads, DrawLine, &job);
-    }
+    std::vector<int> items;
+    for (const auto& ph : phases)
+        for (int parity = 0; parity < 2; ++parity) {
+            items.clear();
+            for (int i = ph[0]; i < ph[1]; i += 2)
+                for (int e = first[i] + parity; e < first[i + 1]; e += 2) items.push_back(e);
+            job.Items = items.data();
+            // A phase is short: each thread gets a good number of edges, or waking it up costs
+            // more than it saves.
+            const int most = std::max(1, static_cast<int>(items.size()) / kEdgesPerThread);
+            ParallelFor(static_cast<int>(items.size()), threads > 0 ? std::min(threads, most) : most, DrawEdge,
+                        &job);
+        }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <cstdlib>
@@ -214,14 +215,15 @@ public:
         Count = count;
         Next.store(0);
         Helpers = threads - 1;
-        Busy = Helpers;
-        ++Generation;
+        Busy.store(Helpers);
+        Generation.fetch_add(1, std::memory_order_release);
         lock.unlock();
         Wake.notify_all();
         if (first) first(ctx);
         Drain();
+        SpinUntil([this] { return Busy.load(std::memory_order_acquire) == 0; });
         lock.lock();
-        Done.wait(lock, [this] { return Busy == 0; });
+        Done.wait(lock, [this] { return Busy.load() == 0; });
     }
 
 private:
@@ -232,9 +234,27 @@ private:
     void* Ctx = nullptr;
     int Count = 0;
     std::atomic<int> Next{0};
-    int Helpers = 0, Busy = 0;
-    uint64_t Generation = 0;
-    bool Stop = false;
+    int Helpers = 0;
+    std::atomic<int> Busy{0};
+    std::atomic<uint64_t> Generation{0};
+    std::atomic<bool> Stop{false};
+
+    // A cut runs several short parallel steps in a row: waiting threads look for the next one
+    // for a few tens of microseconds before they sleep, which saves a wake-up per thread and
+    // step.
+    template <class Pred>
+    static void SpinUntil(Pred done)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+        for (int i = 1; !done(); ++i) {
+            if (i % 64 == 0 && std::chrono::steady_clock::now() > until) return;
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#else
+            std::this_thread::yield();
+#endif
+        }
+    }
 
     void Drain()
     {
@@ -244,16 +264,20 @@ private:
     void Work(int index)
     {
         uint64_t seen = 0;
-        std::unique_lock<std::mutex> lock(Mutex);
         for (;;) {
-            Wake.wait(lock, [&] { return Stop || Generation != seen; });
+            SpinUntil([&] { return Stop.load() || Generation.load(std::memory_order_acquire) != seen; });
+            std::unique_lock<std::mutex> lock(Mutex);
+            Wake.wait(lock, [&] { return Stop.load() || Generation.load() != seen; });
             if (Stop) return;
-            seen = Generation;
+            seen = Generation.load();
             if (index >= Helpers) continue;
             lock.unlock();
             Drain();
-            lock.lock();
-            if (--Busy == 0) Done.notify_all();
+            if (Busy.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                // Under the lock, so the caller cannot miss it between its test and its wait.
+                std::lock_guard<std::mutex> g(Mutex);
+                Done.notify_all();
+            }
         }
     }
 };
@@ -402,8 +426,11 @@ void BuildPieceTexturesDelivered(const CUT_SOURCE& source, const std::vector<PIE
     d.Count = count;
     d.Deliver = deliver;
     d.Ctx = ctx;
-    // Four buffers per thread keep everyone busy while the calling thread delivers.
-    const int buffers = std::min(count, 4 * threads);
+    // Two buffers per thread keep everyone busy while the calling thread delivers; large
+    // pieces get fewer, down to one per thread, so the buffers stay within a few megabytes.
+    const size_t bytes = static_cast<size_t>(size.x) * size.y * 4;
+    const int byMemory = static_cast<int>(std::max<size_t>(static_cast<size_t>(threads), (size_t{4} << 20) / bytes));
+    const int buffers = std::min({count, 2 * threads, byMemory});
     d.Buffers.resize(static_cast<size_t>(buffers));
     for (int b = buffers - 1; b >= 0; --b) d.Free.push_back(b);
     d.Ready.reserve(static_cast<size_t>(buffers));

@@ -1,12 +1,14 @@
 // Cutting benchmark: cuts generated pictures of 1024 x 768 and 1920 x 1080 at the smallest (3)
 // and the largest (15) piece count of the piece-count strip, with full distortion and
-// rotation, and prints the median milliseconds of the cut alone, of the cut plus the first
-// upload of every piece texture (a frame that draws every piece shrunk to a dot, which makes
-// the renderer upload each texture, and reads a pixel back), of a frame that draws every
-// piece at full size once they are uploaded, and the peak memory. Each case runs in a child
-// process of its own, so the peaks do not mix.
-// Usage: cutbench [runs] [threads]   (needs a display; DISPLAY under Xvfb works; threads 0 =
-// one per hardware thread)
+// rotation, and prints the median milliseconds of the cut alone (with a GL device the cut
+// hands every piece to GL itself), of the cut plus the first upload of every piece texture (a
+// frame that draws every piece shrunk to a dot, which makes the renderer upload whatever is not
+// on GL yet, and reads a pixel back), of a frame that draws every piece at full size once they
+// are uploaded, and the peak memory. Each case runs in a child process of its own, so the peaks
+// do not mix; each runs with a hidden window of the picture's size and with a small one (the
+// cut needs no screen: the window and the driver's buffers of its size are what differ).
+// Usage: cutbench [runs] [threads] [full|small|both]   (needs a display; DISPLAY under Xvfb
+// works; threads 0 = one per hardware thread)
 #include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "GAME/board/board.h"
@@ -125,14 +128,19 @@ int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const int threads = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
+    const std::string windows = argc > 3 ? argv[3] : "both";
     // redraw: a frame drawing every piece at full size, the textures already uploaded.
     // peak MB: the whole process at its peak; cut MB: that peak less what the process held
     // before its first cut (window, GL driver, renderer).
-    std::printf("%-10s %6s %6s %10s %14s %10s %10s %10s\n", "picture", "count", "pieces", "cut ms", "cut+upload ms",
-                "redraw ms", "peak MB", "cut MB");
+    std::printf("%-10s %6s %6s %-9s %10s %14s %10s %10s %10s\n", "picture", "count", "pieces", "window", "cut ms",
+                "cut+upload ms", "redraw ms", "peak MB", "cut MB");
     std::fflush(stdout);
     const int cases[][3] = {{1024, 768, 3}, {1024, 768, 15}, {1920, 1080, 3}, {1920, 1080, 15}};
+    std::vector<bool> smalls;
+    if (windows != "small") smalls.push_back(false);
+    if (windows != "full") smalls.push_back(true);
     int status = 0;
+    for (bool small : smalls)
     for (auto& c : cases) {
         const pid_t pid = fork();
         if (pid == 0) {
@@ -144,8 +152,8 @@ int main(int argc, char** argv)
             FILE* table = fdopen(out, "w");
             QOR::JC_APP app;
             app.Hidden = true;
-            app.Width = c[0];
-            app.Height = c[1];
+            app.Width = small ? 64 : c[0];
+            app.Height = small ? 64 : c[1];
             app.fInit("cutbench", nullptr);
             QOR::QORGFX* g = new QOR::QORGFX();
             std::fflush(stdout);
@@ -164,8 +172,10 @@ int main(int argc, char** argv)
             rusage ru{};
             getrusage(RUSAGE_SELF, &ru);
             const double peak = ru.ru_maxrss / 1024.0;
-            std::fprintf(table, "%4dx%-5d %6d %6d %10.2f %14.2f %10.2f %10.1f %10.1f\n", c[0], c[1], c[2], t.pieces,
-                         t.cut, t.cutUpload, t.redraw, peak, peak - before);
+            char window[16];
+            std::snprintf(window, sizeof window, "%dx%d", app.Width, app.Height);
+            std::fprintf(table, "%4dx%-5d %6d %6d %-9s %10.2f %14.2f %10.2f %10.1f %10.1f\n", c[0], c[1], c[2],
+                         t.pieces, window, t.cut, t.cutUpload, t.redraw, peak, peak - before);
             std::fflush(table);
             _exit(0);
         }
