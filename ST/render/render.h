@@ -4,6 +4,8 @@
 // blend modes and the texture store. Textures are uint32 handles into a table; each keeps
 // its 0xAARRGGBB pixels in memory (rows without gaps), so creating, loading, locking and
 // freeing work without a window; GL copies are made on the main thread when next drawn.
+// Textures made together (TextureCreateMany) share one GL texture and draw in one call; a
+// texture handed its pixels on the main thread (TextureWrite) may keep them in GL only.
 // Depends on the platform GL and image layer, the file service (packs) and the window.
 #pragma once
 

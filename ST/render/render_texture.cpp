@@ -1,6 +1,7 @@
 // Texture operations of the renderer: loading pictures from files and from zip packs (through
-// the file service), blank textures, locking, freeing and sizes. None of them needs a device;
-// all may be called from the loader thread.
+// the file service), blank textures alone or as a set, handing pixels over, locking, freeing
+// and sizes. None of them needs a device and all may be called from the loader thread, except
+// that pixels kept only in GL are read back on the GL thread alone.
 #include <cstdio>
 #include <new>
 #include <utility>
