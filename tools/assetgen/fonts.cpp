@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <set>
 
+#include "tools/assetgen/formats.h"
 #include "tools/assetgen/paint.h"
 
 namespace assetgen {
@@ -74,22 +75,6 @@ struct Glyph {
     std::vector<uint8_t> coverage;
     int x = 0, y = 0, cellW = 0;
 };
-
-std::string Escape(const std::string& s)
-{
-    std::string out;
-    for (char c : s) {
-        if (c == '"')
-            out += "&quot;";
-        else if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else
-            out += c;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -234,13 +219,13 @@ bool MakeFont(const FontSpec& spec, const std::vector<char16_t>& chars, FontFile
     std::snprintf(buf, sizeof buf,
                   "  <info face=\"%s\" size=\"%d\" bold=\"0\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" "
                   "smooth=\"1\" aa=\"1\" padding=\"0,0,0,0\" spacing=\"%d,%d\"/>\n",
-                  Escape(spec.fntName).c_str(), spec.lineHeight, gap, gap);
+                  XmlText(spec.fntName).c_str(), spec.lineHeight, gap, gap);
     xml += buf;
     std::snprintf(buf, sizeof buf,
                   "  <common lineHeight=\"%d\" base=\"%d\" scaleW=\"%d\" scaleH=\"%d\" pages=\"1\" packed=\"0\"/>\n",
                   spec.lineHeight, baseline, pageW, pageH);
     xml += buf;
-    xml += "  <pages>\n    <page id=\"0\" file=\"" + Escape(spec.pageName) + "\"/>\n  </pages>\n";
+    xml += "  <pages>\n    <page id=\"0\" file=\"" + XmlText(spec.pageName) + "\"/>\n  </pages>\n";
     std::snprintf(buf, sizeof buf, "  <chars count=\"%zu\">\n", glyphs.size());
     xml += buf;
     for (const Glyph& g : glyphs) {

@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "tools/assetgen/artwork.h"
+#include "tools/assetgen/formats.h"
 #include "tools/assetgen/paint.h"
 
 namespace assetgen {
@@ -80,26 +81,8 @@ cairo_surface_t* DecodeJpeg(const std::string& path, int minW, int minH)
             break;
         }
     }
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    const int w = cinfo.output_width, h = cinfo.output_height;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    cairo_surface_flush(s);
-    auto* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW rows[1] = {row.data()};
-        int y = cinfo.output_scanline;
-        jpeg_read_scanlines(&cinfo, rows, 1);
-        auto* out = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < w; ++x)
-            out[x] = 0xFF000000u | (row[x * 3] << 16) | (row[x * 3 + 1] << 8) | row[x * 3 + 2];
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
+    cairo_surface_t* s = DecodeJpegRows(&cinfo);
     std::fclose(f);
-    cairo_surface_mark_dirty(s);
     return s;
 }
 
@@ -201,24 +184,6 @@ void Fit(cairo_surface_t* src, Canvas& c)
     cairo_pattern_set_extend(cairo_get_source(c.cr), CAIRO_EXTEND_PAD);
     cairo_paint(c.cr);
     cairo_restore(c.cr);
-}
-
-std::string XmlText(const std::string& s)
-{
-    std::string out;
-    for (char c : s) {
-        if (c == '"')
-            out += "&quot;";
-        else if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
 }
 
 } // namespace

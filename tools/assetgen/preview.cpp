@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 
+#include "tools/assetgen/formats.h"
 #include "tools/assetgen/paint.h"
 
 namespace fs = std::filesystem;
@@ -41,25 +42,7 @@ cairo_surface_t* DecodeJpegBytes(const std::vector<uint8_t>& bytes)
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, bytes.data(), bytes.size());
     jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    const int w = cinfo.output_width, h = cinfo.output_height;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    auto* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        int y = cinfo.output_scanline;
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_read_scanlines(&cinfo, rows, 1);
-        auto* out = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < w; ++x)
-            out[x] = 0xFF000000u | (row[x * 3] << 16) | (row[x * 3 + 1] << 8) | row[x * 3 + 2];
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    cairo_surface_mark_dirty(s);
-    return s;
+    return DecodeJpegRows(&cinfo);
 }
 
 cairo_surface_t* Decode(const packgen::PackEntry& e)
