@@ -5,7 +5,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <cstdlib>
 #include <thread>
 
@@ -330,7 +332,10 @@ struct DELIVERY {
     int Count;
     void (*Deliver)(int, const uint32_t*, void*);
     void* Ctx;
-    std::vector<std::vector<uint32_t>> Buffers;
+    // Allocated by the calling thread but first written by the builders: the memory comes
+    // from one place and is used again by the next cut, while the pages are touched in
+    // parallel.
+    std::vector<std::unique_ptr<uint32_t[]>> Buffers;
     std::vector<int> Free;                   // buffers nobody holds
     std::vector<std::pair<int, int>> Ready;  // (job, buffer) built and not yet delivered
     int Next = 0;                            // next job to claim
@@ -350,11 +355,9 @@ struct DELIVERY {
 
     void Build(int job, int buffer)
     {
-        std::vector<uint32_t>& px = Buffers[buffer];
-        const size_t n = static_cast<size_t>(Size.x) * Size.y;
-        if (px.size() != n) px.assign(n, 0u);
-        else std::fill(px.begin(), px.end(), 0u);
-        BuildInto(*Source, (*Jobs)[job], Size, px.data());
+        uint32_t* px = Buffers[buffer].get();
+        std::fill(px, px + static_cast<size_t>(Size.x) * Size.y, 0u);
+        BuildInto(*Source, (*Jobs)[job], Size, px);
         std::lock_guard<std::mutex> lock(Mutex);
         Ready.emplace_back(job, buffer);
         // Only the calling thread waits for pieces, and only when none were ready.
@@ -388,7 +391,7 @@ void DeliverLoop(void* arg)
         if (!d.Ready.empty()) {
             batch.swap(d.Ready);
             lock.unlock();
-            for (const std::pair<int, int>& piece : batch) d.Deliver(piece.first, d.Buffers[piece.second].data(), d.Ctx);
+            for (const std::pair<int, int>& piece : batch) d.Deliver(piece.first, d.Buffers[piece.second].get(), d.Ctx);
             lock.lock();
             for (const std::pair<int, int>& piece : batch) d.Free.push_back(piece.second);
             done += static_cast<int>(batch.size());
@@ -431,8 +434,13 @@ void BuildPieceTexturesDelivered(const CUT_SOURCE& source, const std::vector<PIE
     const size_t bytes = static_cast<size_t>(size.x) * size.y * 4;
     const int byMemory = static_cast<int>(std::max<size_t>(static_cast<size_t>(threads), (size_t{4} << 20) / bytes));
     const int buffers = std::min({count, 2 * threads, byMemory});
-    d.Buffers.resize(static_cast<size_t>(buffers));
-    for (int b = buffers - 1; b >= 0; --b) d.Free.push_back(b);
+    for (int b = 0; b < buffers; ++b) {
+        uint32_t* px = new (std::nothrow) uint32_t[bytes / 4];
+        if (!px) break;
+        d.Buffers.emplace_back(px);
+    }
+    if (d.Buffers.empty()) return;
+    for (int b = static_cast<int>(d.Buffers.size()) - 1; b >= 0; --b) d.Free.push_back(b);
     d.Ready.reserve(static_cast<size_t>(buffers));
     d.Alone = threads == 1;
     // The other threads each run a build loop; the calling thread delivers (the loop left over
