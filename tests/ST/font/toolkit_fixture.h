@@ -1,7 +1,7 @@
 // Small pictures and a bitmap font made by the toolkit tests themselves: a small
 // PNG writer (zlib), a fixture .fnt with its page, solid-colour strips for buttons and
-// sliders, and a private working folder per test process. Header-only so the font, widget
-// and particle tests share it.
+// sliders, and a private working folder per test process. Header-only so the font, widget,
+// particle and sprite tests share it.
 #pragma once
 
 #include <zlib.h>
@@ -32,6 +32,7 @@ inline void EnterPrivateFolder()
     std::filesystem::current_path(dir);
     std::atexit([] {
         std::error_code ec;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
         std::filesystem::remove_all(dir, ec);
     });
 }

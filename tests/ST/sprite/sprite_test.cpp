@@ -3,11 +3,8 @@
 // Each test process works in a fresh folder of its own, so processes running side by side
 // never share a picture or pack file.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "ST/file/file.h"
 #include "ST/input/input.h"
 #include "ST/pixel/pixel.h"
+#include "ST/font/toolkit_fixture.h"
 #include "ST/sprite/sprite.h"
 #include "support/gl_fixture.h"
 
@@ -43,29 +41,10 @@ Box Find(const GlFixture& fx, uint32_t colour)
     return b;
 }
 
-// Moves the process into a fresh temporary folder, removed at exit; later calls do nothing.
-void EnterPrivateFolder()
-{
-    static std::string dir;
-    if (!dir.empty()) return;
-    std::string tmpl = (std::filesystem::temp_directory_path() / "jigsaw-sprite-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    dir = tmpl;
-    std::filesystem::current_path(dir);
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
-        std::filesystem::remove_all(dir, ec);
-    });
-}
-
 // A picture file of w x h in one colour, written in the process's own folder.
 std::string WritePicture(const char* name, int w, int h, uint32_t colour)
 {
-    EnterPrivateFolder();
+    toolkit_test::EnterPrivateFolder();
     std::vector<uint32_t> px(static_cast<size_t>(w) * h, colour);
     std::string path = std::string("sprite_test_") + name + ".png";
     EXPECT_TRUE(testsupport::SaveScreenshot(path, w, h, px.data()));
