@@ -36,6 +36,9 @@ void Plaque(cairo_t* cr, double x, double y, double w, double h, double radius, 
 // A ribbon banner with folded tails: a light band of bandW x bandH centred on (cx, cy) for a
 // dark title, edged and tailed in the colour.
 void Ribbon(Canvas& c, Rgb colour, double cx, double cy, double bandW, double bandH);
+// A rounded rectangle filled with paper of the canvas's size; the path stays for an outline.
+void PaperCard(Canvas& c, double x, double y, double w, double h, double radius, uint32_t seed, Rgb base,
+               double grain);
 // A plank of wood with rounded ends and a bevel.
 void Plank(cairo_t* cr, double x, double y, double w, double h, double radius, uint32_t seed);
 

@@ -446,10 +446,7 @@ void DrawWinPlaque(Canvas& c)
     cairo_t* cr = c.cr;
     const double w = c.w, h = c.h;
     Shadow(c, [&](cairo_t* s) { RoundRect(s, 8, 8, w - 16, h - 16, 18); }, 0, 3, 8, 0.4);
-    cairo_surface_t* paper = PaperTexture(c.w, c.h, 606, Hex(0xFFF6DC), 0.45);
-    RoundRect(cr, 8, 8, w - 16, h - 16, 18);
-    FillPattern(cr, paper, 0, 0, true);
-    cairo_surface_destroy(paper);
+    PaperCard(c, 8, 8, w - 16, h - 16, 18, 606, Hex(0xFFF6DC), 0.45);
     SetRgb(cr, kGold);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);

@@ -43,10 +43,7 @@ void DrawTopPanel(Canvas& c)
     Plank(cr, 8, -20, w - 16, h - 8 + 20, 18, 1001);
     // The greeting is centred on the line int(int(0.4 h + 5) x 0.8), 30 for a picture 84 high.
     const double line = static_cast<int>(static_cast<int>(h * 0.4 + 5) * 0.8);
-    cairo_surface_t* paper = PaperTexture(c.w, c.h, 1002, kPaper, 0.45);
-    RoundRect(cr, 40, line - 24, w - 80, 48, 12);
-    FillPattern(cr, paper, 0, 0, true);
-    cairo_surface_destroy(paper);
+    PaperCard(c, 40, line - 24, w - 80, 48, 12, 1002, kPaper, 0.45);
     SetRgb(cr, kGold, 0.8);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);

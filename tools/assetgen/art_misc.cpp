@@ -60,10 +60,7 @@ void DrawLoadingPicture(Canvas& c)
     cairo_t* cr = c.cr;
     const double w = c.w, h = c.h;
     Shadow(c, [&](cairo_t* s) { RoundRect(s, 12, 12, w - 24, h - 24, 24); }, 0, 5, 12, 0.55);
-    cairo_surface_t* paper = PaperTexture(c.w, c.h, 3001, kPaper, 0.5);
-    RoundRect(cr, 12, 12, w - 24, h - 24, 24);
-    FillPattern(cr, paper, 0, 0, true);
-    cairo_surface_destroy(paper);
+    PaperCard(c, 12, 12, w - 24, h - 24, 24, 3001, kPaper, 0.5);
     SetRgb(cr, kWoodMid);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);

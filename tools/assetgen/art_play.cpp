@@ -55,10 +55,7 @@ void DrawScorePanel(Canvas& c)
     const double w = c.w, h = c.h;
     Shadow(c, [&](cairo_t* s) { RoundRect(s, 10, -20, w - 20, h - 10 + 20, 20); }, 0, 3, 7, 0.55);
     Plank(cr, 10, -20, w - 20, h - 10 + 20, 20, 2002);
-    cairo_surface_t* paper = PaperTexture(c.w, c.h, 2003, kPaper, 0.45);
-    RoundRect(cr, 36, 8, w - 72, h * 0.62, 12);
-    FillPattern(cr, paper, 0, 0, true);
-    cairo_surface_destroy(paper);
+    PaperCard(c, 36, 8, w - 72, h * 0.62, 12, 2003, kPaper, 0.45);
     SetRgb(cr, kGold, 0.8);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);

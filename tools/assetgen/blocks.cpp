@@ -42,6 +42,15 @@ void Plank(cairo_t* cr, double x, double y, double w, double h, double radius, u
     cairo_stroke(cr);
 }
 
+void PaperCard(Canvas& c, double x, double y, double w, double h, double radius, uint32_t seed, Rgb base,
+               double grain)
+{
+    cairo_surface_t* paper = PaperTexture(c.w, c.h, seed, base, grain);
+    RoundRect(c.cr, x, y, w, h, radius);
+    FillPattern(c.cr, paper, 0, 0, true);
+    cairo_surface_destroy(paper);
+}
+
 void WindowFrame(Canvas& c, int margin, int frame, double radius, uint32_t seed)
 {
     const double x = margin, y = margin, w = c.w - 2.0 * margin, h = c.h - 2.0 * margin;
@@ -57,10 +66,7 @@ void WindowFrame(Canvas& c, int margin, int frame, double radius, uint32_t seed)
     // The paper sheet inside the frame.
     const double px = x + frame, py = y + frame, pw = w - 2.0 * frame, ph = h - 2.0 * frame;
     const double pr = std::max(4.0, radius - frame * 0.7);
-    cairo_surface_t* paper = PaperTexture(c.w, c.h, seed + 11, kPaper, 0.5);
-    RoundRect(cr, px, py, pw, ph, pr);
-    FillPattern(cr, paper, 0, 0, true);
-    cairo_surface_destroy(paper);
+    PaperCard(c, px, py, pw, ph, pr, seed + 11, kPaper, 0.5);
     // Warm shading towards the edges of the sheet.
     cairo_save(cr);
     cairo_clip_preserve(cr);
