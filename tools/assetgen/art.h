@@ -31,6 +31,8 @@ void WindowFrame(Canvas& c, int margin, int frame, double radius, uint32_t seed)
 // box of side `s` centred on (cx, cy) with the source already set to the icon colour.
 using IconFn = void (*)(cairo_t* cr, double cx, double cy, double s);
 void RoundButton(cairo_t* cr, int w, int h, Rgb face, IconFn icon, double iconScale = 0.5);
+// The four-frame strip of a round button with a greyed fourth frame.
+void RoundButtonStrip(Canvas& c, Rgb face, IconFn icon, double iconScale);
 // A light paper plaque with a wooden rim (buttons that carry a caption).
 void Plaque(cairo_t* cr, double x, double y, double w, double h, double radius, uint32_t seed);
 // A ribbon banner with folded tails: a light band of bandW x bandH centred on (cx, cy) for a

@@ -27,30 +27,11 @@ void DrawBoardCloth(Canvas& c)
     cairo_surface_destroy(cloth);
 }
 
-void DrawButtonOk(Canvas& c)
-{
-    ButtonStrip(c, [](cairo_t* cr, int w, int h) { RoundButton(cr, w, h, kGreen, IconCheck, 0.62); }, FourthFrame::Grey);
-}
-
-void DrawButtonCancel(Canvas& c)
-{
-    ButtonStrip(c, [](cairo_t* cr, int w, int h) { RoundButton(cr, w, h, kRed, IconCross, 0.62); }, FourthFrame::Grey);
-}
-
-void DrawButtonReplay(Canvas& c)
-{
-    ButtonStrip(c, [](cairo_t* cr, int w, int h) { RoundButton(cr, w, h, kBlue, IconReplay, 0.62); }, FourthFrame::Grey);
-}
-
-void DrawButtonPlus(Canvas& c)
-{
-    ButtonStrip(c, [](cairo_t* cr, int w, int h) { RoundButton(cr, w, h, kWoodLight, IconPlus, 0.7); }, FourthFrame::Grey);
-}
-
-void DrawButtonMinus(Canvas& c)
-{
-    ButtonStrip(c, [](cairo_t* cr, int w, int h) { RoundButton(cr, w, h, kWoodLight, IconMinus, 0.7); }, FourthFrame::Grey);
-}
+void DrawButtonOk(Canvas& c) { RoundButtonStrip(c, kGreen, IconCheck, 0.62); }
+void DrawButtonCancel(Canvas& c) { RoundButtonStrip(c, kRed, IconCross, 0.62); }
+void DrawButtonReplay(Canvas& c) { RoundButtonStrip(c, kBlue, IconReplay, 0.62); }
+void DrawButtonPlus(Canvas& c) { RoundButtonStrip(c, kWoodLight, IconPlus, 0.7); }
+void DrawButtonMinus(Canvas& c) { RoundButtonStrip(c, kWoodLight, IconMinus, 0.7); }
 
 void DrawButtonFlat(Canvas& c)
 {

@@ -80,7 +80,7 @@ void DrawBottomPanel(Canvas& c)
 
 static void MenuButton(Canvas& c, Rgb face, IconFn icon)
 {
-    ButtonStrip(c, [face, icon](cairo_t* cr, int w, int h) { RoundButton(cr, w, h, face, icon, 0.55); }, FourthFrame::Grey);
+    RoundButtonStrip(c, face, icon, 0.55);
 }
 
 void DrawMenuTrophy(Canvas& c) { MenuButton(c, kGold, IconCup); }
@@ -266,22 +266,9 @@ void DrawTab(Canvas& c)
     }, FourthFrame::Selected);
 }
 
-void DrawPageNext(Canvas& c)
-{
-    ButtonStrip(c, [](cairo_t* cr, int w, int h) { RoundButton(cr, w, h, kWoodLight, IconArrowRight, 0.62); },
-                FourthFrame::Grey);
-}
-
-void DrawPagePrev(Canvas& c)
-{
-    ButtonStrip(c, [](cairo_t* cr, int w, int h) { RoundButton(cr, w, h, kWoodLight, IconArrowLeft, 0.62); },
-                FourthFrame::Grey);
-}
-
-void DrawTrash(Canvas& c)
-{
-    ButtonStrip(c, [](cairo_t* cr, int w, int h) { RoundButton(cr, w, h, kRed, IconTrash, 0.58); }, FourthFrame::Grey);
-}
+void DrawPageNext(Canvas& c) { RoundButtonStrip(c, kWoodLight, IconArrowRight, 0.62); }
+void DrawPagePrev(Canvas& c) { RoundButtonStrip(c, kWoodLight, IconArrowLeft, 0.62); }
+void DrawTrash(Canvas& c) { RoundButtonStrip(c, kRed, IconTrash, 0.58); }
 
 // The book. Column widths: outer 20, pages 128, spine 48; row heights: 20, 128, 20. The outer
 // 12 pixels are the leather cover, then 8 lines of page edges; the inner parts are paper. The

@@ -61,21 +61,15 @@ void DrawScorePanel(Canvas& c)
     cairo_stroke(cr);
 }
 
-static void SmallButton(Canvas& c, Rgb face, IconFn icon, double scale)
-{
-    ButtonStrip(c, [face, icon, scale](cairo_t* cr, int w, int h) { RoundButton(cr, w, h, face, icon, scale); },
-                FourthFrame::Grey);
-}
-
 // The three size buttons show a small, a middle and a large square.
 static void IconSize1(cairo_t* cr, double cx, double cy, double s) { IconSquare(cr, cx, cy, s * 0.34); }
 static void IconSize2(cairo_t* cr, double cx, double cy, double s) { IconSquare(cr, cx, cy, s * 0.56); }
 static void IconSize3(cairo_t* cr, double cx, double cy, double s) { IconSquare(cr, cx, cy, s * 0.8); }
 
-void DrawFlySize1(Canvas& c) { SmallButton(c, kBlue, IconSize1, 0.7); }
-void DrawFlySize2(Canvas& c) { SmallButton(c, kBlue, IconSize2, 0.7); }
-void DrawFlySize3(Canvas& c) { SmallButton(c, kBlue, IconSize3, 0.7); }
-void DrawFlyClose(Canvas& c) { SmallButton(c, kRed, IconCross, 0.7); }
+void DrawFlySize1(Canvas& c) { RoundButtonStrip(c, kBlue, IconSize1, 0.7); }
+void DrawFlySize2(Canvas& c) { RoundButtonStrip(c, kBlue, IconSize2, 0.7); }
+void DrawFlySize3(Canvas& c) { RoundButtonStrip(c, kBlue, IconSize3, 0.7); }
+void DrawFlyClose(Canvas& c) { RoundButtonStrip(c, kRed, IconCross, 0.7); }
 
 void DrawPocketButton(Canvas& c)
 {

@@ -141,6 +141,12 @@ void RoundButton(cairo_t* cr, int w, int h, Rgb face, IconFn icon, double iconSc
     cairo_restore(cr);
 }
 
+void RoundButtonStrip(Canvas& c, Rgb face, IconFn icon, double iconScale)
+{
+    ButtonStrip(c, [face, icon, iconScale](cairo_t* cr, int w, int h) { RoundButton(cr, w, h, face, icon, iconScale); },
+                FourthFrame::Grey);
+}
+
 void Plaque(cairo_t* cr, double x, double y, double w, double h, double radius, uint32_t seed)
 {
     // Shadow, rim, then a paper face with a soft top light.
