@@ -16,7 +16,7 @@ char const* Extension(char const* name)
     return dot ? dot + 1 : nullptr;
 }
 
-bool FromRw(SDL_RWops* rw, char const* type, int* w, int* h, std::vector<uint32_t>* pixels)
+bool FromRw(SDL_RWops* rw, char const* type, PixelAlloc alloc, void* ctx)
 {
     if (!rw) return false;
     SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, type);
@@ -24,30 +24,57 @@ bool FromRw(SDL_RWops* rw, char const* type, int* w, int* h, std::vector<uint32_
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     if (!c) return false;
-    *w = c->w;
-    *h = c->h;
-    pixels->resize(static_cast<size_t>(c->w) * c->h);
-    SDL_LockSurface(c);
-    for (int y = 0; y < c->h; ++y) {
-        std::memcpy(pixels->data() + static_cast<size_t>(y) * c->w,
-                    static_cast<const uint8_t*>(c->pixels) + static_cast<size_t>(y) * c->pitch, c->w * 4u);
+    uint32_t* out = alloc(c->w, c->h, ctx);
+    if (out) {
+        SDL_LockSurface(c);
+        for (int y = 0; y < c->h; ++y) {
+            std::memcpy(out + static_cast<size_t>(y) * c->w,
+                        static_cast<const uint8_t*>(c->pixels) + static_cast<size_t>(y) * c->pitch, c->w * 4u);
+        }
+        SDL_UnlockSurface(c);
     }
-    SDL_UnlockSurface(c);
     SDL_FreeSurface(c);
-    return true;
+    return out != nullptr;
+}
+
+struct VECTOR_SINK {
+    int* w;
+    int* h;
+    std::vector<uint32_t>* pixels;
+};
+
+uint32_t* IntoVector(int w, int h, void* ctx)
+{
+    VECTOR_SINK& v = *static_cast<VECTOR_SINK*>(ctx);
+    *v.w = w;
+    *v.h = h;
+    v.pixels->resize(static_cast<size_t>(w) * h);
+    return v.pixels->data();
 }
 
 } // namespace
 
+bool DecodeImageFileInto(char const* path, PixelAlloc alloc, void* ctx)
+{
+    return path && FromRw(SDL_RWFromFile(path, "rb"), Extension(path), alloc, ctx);
+}
+
+bool DecodeImageInto(const void* data, size_t size, PixelAlloc alloc, void* ctx, char const* name)
+{
+    if (!data || size == 0) return false;
+    return FromRw(SDL_RWFromConstMem(data, static_cast<int>(size)), Extension(name), alloc, ctx);
+}
+
 bool DecodeImageFile(char const* path, int* w, int* h, std::vector<uint32_t>* pixels)
 {
-    return path && FromRw(SDL_RWFromFile(path, "rb"), Extension(path), w, h, pixels);
+    VECTOR_SINK v{w, h, pixels};
+    return DecodeImageFileInto(path, IntoVector, &v);
 }
 
 bool DecodeImage(const void* data, size_t size, int* w, int* h, std::vector<uint32_t>* pixels, char const* name)
 {
-    if (!data || size == 0) return false;
-    return FromRw(SDL_RWFromConstMem(data, static_cast<int>(size)), Extension(name), w, h, pixels);
+    VECTOR_SINK v{w, h, pixels};
+    return DecodeImageInto(data, size, IntoVector, &v, name);
 }
 
 bool SavePng(char const* path, int w, int h, const uint32_t* pixels)

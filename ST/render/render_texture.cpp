@@ -16,15 +16,40 @@ namespace QOR {
 
 namespace gl = platform::gl;
 
+namespace {
+
+// Decoded pictures land straight in texture memory.
+struct DECODED {
+    int W = 0, H = 0;
+    PIXELS Pixels;
+};
+
+uint32_t* IntoPixels(int w, int h, void* ctx)
+{
+    DECODED& d = *static_cast<DECODED*>(ctx);
+    if (w <= 0 || h <= 0) return nullptr;
+    d.W = w;
+    d.H = h;
+    try {
+        d.Pixels.resize(static_cast<size_t>(w) * h);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return d.Pixels.data();
+}
+
+} // namespace
+
 uint32_t QORGFX::TextureLoad(char const* path)
 {
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    if (!platform::DecodeImageFile(path, &w, &h, &px)) {
+    DECODED px;
+    int& w = px.W;
+    int& h = px.H;
+    if (!platform::DecodeImageFileInto(path, IntoPixels, &px)) {
         std::printf("\n\nTextue not load %s\n", path ? path : "");
         return DefaultTexture;
     }
-    uint32_t t = Store->Adopt(w, h, std::move(px));
+    uint32_t t = Store->Adopt(w, h, std::move(px.Pixels));
     LastTexture = t;
     LastTexW = w;
     LastTexH = h;
@@ -51,10 +76,10 @@ uint32_t QORGFX::TextureLoadZip(char* pack, char* name, char const* password)
         std::printf("Zip textue not load 3 %s\n", entry);
         return DefaultTexture;
     }
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    bool ok = platform::DecodeImage(ifile.ZipData, static_cast<size_t>(ifile.ZipFileInfo.uncompressed_size), &w, &h,
-                                    &px, entry);
+    DECODED px;
+    bool ok = platform::DecodeImageInto(ifile.ZipData, static_cast<size_t>(ifile.ZipFileInfo.uncompressed_size),
+                                        IntoPixels, &px, entry);
+    const int w = px.W, h = px.H;
     ifile.ZipClearData();
     ifile.ZipCloze();
     if (!ok) {
@@ -63,7 +88,7 @@ uint32_t QORGFX::TextureLoadZip(char* pack, char* name, char const* password)
     }
     LastTexW = w;
     LastTexH = h;
-    uint32_t t = Store->Adopt(w, h, std::move(px));
+    uint32_t t = Store->Adopt(w, h, std::move(px.Pixels));
     LastTexture = t;
     return t;
 }
@@ -73,13 +98,9 @@ uint32_t* RenderPixels(QORGFX& g, TEXTURE* t)
     (void)g;
     if (!t->Lazy && !t->Released) return t->Pixels.data();
     if (t->Released && !(t->GlName && gl::OnContextThread())) return nullptr;
-    try {
-        t->Pixels.assign(static_cast<size_t>(t->W) * t->H, 0u);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    if (!ZeroPixels(t->Pixels, static_cast<size_t>(t->W) * t->H)) return nullptr;
     if (t->Released && !gl::ReadTexture(t->GlName, t->Set ? t->Layer : -1, t->W, t->H, t->Pixels.data())) {
-        std::vector<uint32_t>().swap(t->Pixels);
+        PIXELS().swap(t->Pixels);
         return nullptr;
     }
     t->Lazy = t->Released = false;
@@ -121,7 +142,7 @@ int QORGFX::TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory
     if (Device && gl::OnContextThread()) {
         RenderUpload(*this, t, pixels);
         if (!t->Dirty && !keepInMemory) {
-            std::vector<uint32_t>().swap(t->Pixels);
+            PIXELS().swap(t->Pixels);
             t->Lazy = false;
             t->Released = true;
             return 0;

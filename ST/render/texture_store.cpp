@@ -1,26 +1,64 @@
 // The renderer's texture table; see texture_store.h.
 #include "ST/render/texture_store.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 namespace QOR {
+
+namespace {
+
+// From this size on, pixel memory is mapped pages of its own.
+constexpr size_t kMapBytes = size_t{256} << 10;
+
+} // namespace
+
+void* AllocatePixelMemory(size_t bytes)
+{
+    if (bytes >= kMapBytes) {
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        return p;
+    }
+    void* p = std::calloc(bytes ? bytes : 1, 1);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+void FreePixelMemory(void* p, size_t bytes) noexcept
+{
+    if (!p) return;
+    if (bytes >= kMapBytes) munmap(p, bytes);
+    else std::free(p);
+}
+
+bool ZeroPixels(PIXELS& pixels, size_t n)
+{
+    PIXELS fresh;
+    try {
+        fresh.resize(n);
+    } catch (const std::bad_alloc&) {
+        PIXELS().swap(pixels);
+        return false;
+    }
+    pixels.swap(fresh);
+    return true;
+}
 
 bool TextureSizeOk(int w, int h) { return w > 0 && h > 0 && w <= 16384 && h <= 16384; }
 
 uint32_t TEXTURE_STORE::Create(int w, int h)
 {
     if (!TextureSizeOk(w, h)) return 0;
-    std::vector<uint32_t> px;
-    try {
-        px.assign(static_cast<size_t>(w) * h, 0u);
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
+    PIXELS px;
+    if (!ZeroPixels(px, static_cast<size_t>(w) * h)) return 0;
     return Adopt(w, h, std::move(px));
 }
 
-uint32_t TEXTURE_STORE::Adopt(int w, int h, std::vector<uint32_t>&& pixels)
+uint32_t TEXTURE_STORE::Adopt(int w, int h, PIXELS&& pixels)
 {
     auto t = std::make_unique<TEXTURE>();
     t->W = w;

@@ -7,12 +7,54 @@
 // also give up its pixels once its GL copy is made; they are read back from GL when locked.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace QOR {
+
+// Pixel memory of textures. Large buffers are mapped straight from the system: they start as
+// zero pages, so a blank texture costs nothing until it is written (and then on the thread
+// that writes it), and they go back to the system as soon as they are freed, however the
+// heap stands. Small buffers are cleared when allocated; the container never writes
+// elements it only makes room for.
+void* AllocatePixelMemory(size_t bytes);   // zeroed; throws std::bad_alloc on failure
+void FreePixelMemory(void* p, size_t bytes) noexcept;
+
+template <class T>
+struct PIXEL_ALLOCATOR {
+    using value_type = T;
+    PIXEL_ALLOCATOR() = default;
+    template <class U>
+    PIXEL_ALLOCATOR(const PIXEL_ALLOCATOR<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(AllocatePixelMemory(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { FreePixelMemory(p, n * sizeof(T)); }
+    // Room made by resize keeps the zeros the memory came with.
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    template <class U>
+    bool operator==(const PIXEL_ALLOCATOR<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+using PIXELS = std::vector<uint32_t, PIXEL_ALLOCATOR<uint32_t>>;
+
+// n zero pixels in fresh memory; false when out of memory (pixels then empty).
+bool ZeroPixels(PIXELS& pixels, size_t n);
 
 // One GL texture array shared by the textures of a set.
 struct TEXTURE_SET {
@@ -23,7 +65,7 @@ struct TEXTURE_SET {
 
 struct TEXTURE {
     int W = 0, H = 0;
-    std::vector<uint32_t> Pixels;
+    PIXELS Pixels;
     uint32_t GlName = 0;    // GL texture; 0 until first drawn (for set members: the set's)
     bool Dirty = true;      // pixels changed since the GL copy was made
     bool Target = false;    // the scene render target: no pixels in memory
@@ -39,7 +81,7 @@ class TEXTURE_STORE {
 public:
     // A new texture of w x h pixels, all 0; 0 on bad sizes.
     uint32_t Create(int w, int h);
-    uint32_t Adopt(int w, int h, std::vector<uint32_t>&& pixels);
+    uint32_t Adopt(int w, int h, PIXELS&& pixels);
     // count textures of w x h with lazily allocated pixels, in sets of at most maxLayers that
     // share one GL array each; handles go to out. Returns how many were made.
     int CreateSet(int w, int h, int count, int maxLayers, uint32_t* out);

@@ -61,6 +61,34 @@ TEST_F(Textures, CreatedTexturesReadZeroAndKeepWhatIsWritten)
     EXPECT_EQ(gfx.TextureCreate(4, -1), 0u);
 }
 
+TEST_F(Textures, LargeTexturesReadZeroAndLoadExactly)
+{
+    // Large pixel memory is mapped apart from the heap: blank reads zero, pictures load exactly.
+    uint32_t big = gfx.TextureCreate(1024, 600);
+    ASSERT_NE(big, 0u);
+    uint32_t* px = gfx.TextureLock(big);
+    ASSERT_NE(px, nullptr);
+    size_t nonZero = 0;
+    for (size_t i = 0; i < 1024u * 600u; ++i) nonZero += px[i] != 0;
+    EXPECT_EQ(nonZero, 0u);
+    px[1024 * 600 - 1] = 0xFF010203u;
+    EXPECT_EQ(gfx.TextureLockRead(big)[1024 * 600 - 1], 0xFF010203u);
+    EXPECT_EQ(gfx.TextureFree(big), 0);
+
+    std::vector<uint32_t> picture(300 * 280);
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint32_t>(i * 2654435761u) | 0xFF000000u;
+    ASSERT_TRUE(testsupport::SaveScreenshot("tex_big.png", 300, 280, picture.data()));
+    uint32_t t = gfx.TextureLoad("tex_big.png");
+    ASSERT_NE(t, gfx.DefaultTexture);
+    EXPECT_EQ(gfx.LastTexW, 300);
+    EXPECT_EQ(gfx.LastTexH, 280);
+    const uint32_t* got = gfx.TextureLockRead(t);
+    size_t wrong = 0;
+    for (size_t i = 0; i < picture.size(); ++i) wrong += got[i] != picture[i];
+    EXPECT_EQ(wrong, 0u);
+    gfx.TextureFree(t);
+}
+
 TEST_F(Textures, FreeReleasesEverythingButTheDefault)
 {
     EXPECT_EQ(gfx.GetTextureW(gfx.DefaultTexture), 8);
