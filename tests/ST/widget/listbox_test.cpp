@@ -17,11 +17,7 @@ protected:
     {
         WidgetTest::SetUpTestSuite();
         toolkit_test::WriteStrip("bar.png", 200, 20, {0xFF0000FFu});
-        chPLAYERSBACK = const_cast<char*>("field.png");
-        chPLAYERSSTROKE = const_cast<char*>("bar.png");
-        chPTNS_GM_SLIDER = const_cast<char*>("slider.png");
-        chBUTTONMINUS = const_cast<char*>("btn4.png");
-        chBUTTONPLUS = const_cast<char*>("btn4.png");
+        widget_test::UseListPictureNames();
     }
 
     // The list at (100, 100), 100 high: five rows of 20.

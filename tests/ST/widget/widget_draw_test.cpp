@@ -68,11 +68,7 @@ TEST_F(WidgetDraw, TooltipShowsItsTextVerbatimInItsBox)
 
 TEST_F(WidgetDraw, ListRowsShowNumberNameAndTheSelectionBar)
 {
-    chPLAYERSBACK = const_cast<char*>("field.png");
-    chPLAYERSSTROKE = const_cast<char*>("bar.png");
-    chPTNS_GM_SLIDER = const_cast<char*>("slider.png");
-    chBUTTONMINUS = const_cast<char*>("btn4.png");
-    chBUTTONPLUS = const_cast<char*>("btn4.png");
+    widget_test::UseListPictureNames();
     C_FONT_MAIN_COLOR = static_cast<int>(kRed);
     QOR::JFONT font("fixture.fnt", 0);
     JLISTBOX list(nullptr, nullptr);

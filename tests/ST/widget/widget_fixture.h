@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "GAME/settings/settings_globals.h"
 #include "ST/font/toolkit_fixture.h"
 #include "ST/input/input.h"
 #include "ST/shell/shell.h"
@@ -23,6 +24,16 @@ inline void WritePictures()
     WriteStrip("slider.png", 16, 8, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u});
     WriteStrip("field.png", 8, 8, {0xFF303030u});
     toolkit_test::WriteFixtureFont("fixture.fnt", "fixture.png");
+}
+
+// The settings names of the player list's pictures; the tests using it write "bar.png".
+inline void UseListPictureNames()
+{
+    chPLAYERSBACK = const_cast<char*>("field.png");
+    chPLAYERSSTROKE = const_cast<char*>("bar.png");
+    chPTNS_GM_SLIDER = const_cast<char*>("slider.png");
+    chBUTTONMINUS = const_cast<char*>("btn4.png");
+    chBUTTONPLUS = const_cast<char*>("btn4.png");
 }
 
 class WidgetTest : public ::testing::Test {
