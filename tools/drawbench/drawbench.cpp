@@ -10,8 +10,7 @@
 //              recorded scene to GL (vertex upload, state, draw calls, the driver's own work on
 //              this thread, which with a software driver includes vertex shading and binning;
 //              our own walk over the recorded commands and the quad indices is some tens of
-//              microseconds of it), without
-//              waiting for the pixels;
+//              microseconds of it), without waiting for the pixels;
 //   calls      draw calls per frame, the copy of the scene included.
 // Usage: drawbench [frames]   (needs a display; DISPLAY under Xvfb works)
 #include <algorithm>
