@@ -120,6 +120,9 @@ struct State {
     bool haveSamplers = false;
     int maxAniso = 1;
     int maxLayers = 256;
+    // The driver can put the window origin at the top (clip control): the back buffer then
+    // follows the same rules for pixels on an edge as framebuffers do.
+    bool haveClipControl = false;
     std::thread::id thread;
     GLuint readFramebuffer = 0;
     size_t vboBytes = 0, iboBytes = 0;
@@ -243,6 +246,10 @@ void ApplyTextureFilter(int filter, GLenum target = GL_TEXTURE_2D)
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, f);
 }
 
+// Clip y is turned over when the raster origin is the top row: framebuffers (stored top-down)
+// and the back buffer under a top-left clip origin.
+bool FlipY() { return g.framebuffer != 0 || g.haveClipControl; }
+
 void ApplyBlend(int mode)
 {
     switch (mode) {
@@ -309,6 +316,7 @@ int CreateContext(void* window)
     GLint layers = 0;
     glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &layers);
     if (layers > 0) g.maxLayers = layers;
+    g.haveClipControl = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
     g.thread = std::this_thread::get_id();
     uint32_t white[64];
     for (uint32_t& p : white) p = 0xFFFFFFFFu;
@@ -459,6 +467,12 @@ void BindTarget(void* window, uint32_t framebuffer, int w, int h)
     glViewport(0, framebuffer ? 0 : dh - g.targetH, g.targetW, g.targetH);
     // Programs pick up the target's half pixel and flip when next used.
     g.targetGen += 1;
+    // GL decides which pixels on an edge are drawn by its origin: right for framebuffers,
+    // whose rows are stored top-down, upside down for the back buffer (its top row lost).
+    // With the origin at the top the back buffer is drawn like a framebuffer, y flipped the
+    // same way; the viewport stays where it is.
+    if (g.haveClipControl) glClipControl(framebuffer ? GL_LOWER_LEFT : GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    // The sprite origin follows where rows are stored, not the clip origin.
     glPointParameteri(GL_POINT_SPRITE_COORD_ORIGIN, framebuffer ? GL_LOWER_LEFT : GL_UPPER_LEFT);
 }
 
@@ -516,9 +530,8 @@ void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdC
             variant = v;
             if (p.targetGen != g.targetGen) {
                 glUniform2f(p.uHalfPixel, 1.0f / g.targetW, -1.0f / g.targetH);
-                // Framebuffers keep row 0 on top so their texture reads top-down; the back
-                // buffer does not.
-                glUniform1f(p.uFlip, g.framebuffer ? -1.0f : 1.0f);
+                // Framebuffers keep row 0 on top so their texture reads top-down.
+                glUniform1f(p.uFlip, FlipY() ? -1.0f : 1.0f);
                 p.targetGen = g.targetGen;
             }
         }

@@ -120,6 +120,21 @@ TEST_F(Draw, LineIsOnePixelWide)
     EXPECT_NEAR(b.x1 - b.x0 + 1, 100, 1);
 }
 
+TEST_F(Draw, PostPassKeepsTheTopRowOfTheBackBuffer)
+{
+    // A quad over logical rows 0..9 covers back-buffer rows 0..9 in either pass.
+    QOR::QOR4 q = MakeQuad(20, 10, fx.Gfx.DefaultTexture, 0xFFFFFFFF);
+    auto draw = [&] { fx.Gfx.RenderQOR4(&q, 30, 0, 1, 1, 0, 0, 0); };
+    for (bool post : {false, true}) {
+        ASSERT_TRUE(post ? fx.Frame({}, draw) : fx.Frame(draw));
+        Box b = Find(fx, 0xFFFFFFFFu);
+        EXPECT_EQ(b.y0, 0) << (post ? "post" : "scene");
+        EXPECT_EQ(b.y1, 9) << (post ? "post" : "scene");
+        EXPECT_EQ(b.x0, 30) << (post ? "post" : "scene");
+        EXPECT_EQ(b.x1, 49) << (post ? "post" : "scene");
+    }
+}
+
 TEST(Letterbox, LogicalScreenLandsCentred)
 {
     GlFixture big;
