@@ -185,10 +185,18 @@ void QORGFX::RenderBox(float x1, float y1, float x2, float y2, uint32_t lineColo
     QuadVerts[2] = {x2, y2, 1, fillColour, 0, 0};
     QuadVerts[3] = {x2, y1, 1, fillColour, 0, 0};
     RenderQuadVerts(*this, 0);
-    RenderLine(x1, y1, x1, y2, lineColour);
-    RenderLine(x1, y1, x2, y1, lineColour);
-    RenderLine(x1, y2, x2, y2, lineColour);
-    RenderLine(x2, y2, x2, y1, lineColour);
+    // The fill covers the pixels whose centres lie between its edges, while a line lights the
+    // pixel nearest it, so lines on the edges themselves land one pixel outside the fill on one
+    // side and on its last pixels on the other, depending on where the edges fall. Lines half a
+    // pixel inside (through the centres of the fill's outer pixels) lie on its first and last
+    // columns and rows on every side. A line lights its start but not its end pixel, so they
+    // go round in a loop and light each corner once. (Exact at scale 1; a scaled logical view
+    // moves them by up to a pixel.)
+    const float l = x1 + 0.5f, t = y1 + 0.5f, r = x2 - 0.5f, b = y2 - 0.5f;
+    RenderLine(l, t, r, t, lineColour);
+    RenderLine(r, t, r, b, lineColour);
+    RenderLine(r, b, l, b, lineColour);
+    RenderLine(l, b, l, t, lineColour);
 }
 
 int QORGFX::RenderJPARTIC(QORPARTICSYS* sys)

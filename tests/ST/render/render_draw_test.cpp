@@ -120,6 +120,75 @@ TEST_F(Draw, LineIsOnePixelWide)
     EXPECT_NEAR(b.x1 - b.x0 + 1, 100, 1);
 }
 
+TEST_F(Draw, BoxOutlineLiesOnTheFillsOuterPixels)
+{
+    // The outline lights the fill's first and last columns and rows, on all four sides, and
+    // every corner; at fractional positions too.
+    fx.Gfx.SetBlendMode(QOR::JENUM::BLEND_OPAQUE);
+    for (float at : {0.0f, 0.3f, 0.7f}) {
+        ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderBox(10 + at, 10 + at, 50 + at, 30 + at, 0xFFFF0000, 0xFF0000FF); }));
+        Box line = Find(fx, 0xFFFF0000u);
+        Box fill = Find(fx, 0xFF0000FFu);
+        EXPECT_EQ(line.x0, fill.x0 - 1) << at;
+        EXPECT_EQ(line.y0, fill.y0 - 1) << at;
+        EXPECT_EQ(line.x1, fill.x1 + 1) << at;
+        EXPECT_EQ(line.y1, fill.y1 + 1) << at;
+        EXPECT_EQ(line.x1 - line.x0 + 1, 40) << at;
+        EXPECT_EQ(line.y1 - line.y0 + 1, 20) << at;
+        for (int x : {line.x0, line.x1})
+            for (int y : {line.y0, line.y1}) EXPECT_EQ(fx.Pixel(x, y), 0xFFFF0000u) << at << " corner " << x << "," << y;
+    }
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderBox(10, 10, 50, 30, 0xFFFF0000, 0xFF0000FF); }));
+    Box line = Find(fx, 0xFFFF0000u);
+    EXPECT_EQ(line.x0, 10);
+    EXPECT_EQ(line.y0, 10);
+    EXPECT_EQ(line.x1, 49);
+    EXPECT_EQ(line.y1, 29);
+    Box fill = Find(fx, 0xFF0000FFu);
+    EXPECT_EQ(fill.x0, 11);
+    EXPECT_EQ(fill.y0, 11);
+    EXPECT_EQ(fill.x1, 48);
+    EXPECT_EQ(fill.y1, 28);
+    EXPECT_EQ(fx.Pixel(9, 20), 0xFF000000u);
+    EXPECT_EQ(fx.Pixel(50, 20), 0xFF000000u);
+    EXPECT_EQ(fx.Pixel(30, 9), 0xFF000000u);
+    EXPECT_EQ(fx.Pixel(30, 30), 0xFF000000u);
+}
+
+TEST_F(Draw, LinesLightThePixelNearestTheirPosition)
+{
+    // Lines lie at depth 1, a little nearer the camera, so they spread from the screen centre
+    // (200.5, 150.5) by about 1 / 362 and then by 400 / 401 (300 / 301) like everything else:
+    // x 10 lands near 9.45, 249.4 near 248.9, 120.7 near 120.2; y 10 near 9.6, 150.6 near 150.1.
+    // A one-pixel line lights the pixel whose centre is nearest, in either pass.
+    struct Case {
+        float x1, y1, x2, y2;
+        int col, row;   // the one column (or row) lit; -1 for the other direction
+    };
+    const Case cases[] = {
+        {10, 40, 10, 80, 9, -1},
+        {249.4f, 40, 249.4f, 80, 249, -1},
+        {120.7f, 40, 120.7f, 80, 120, -1},
+        {40, 10, 90, 10, -1, 10},
+        {40, 150.6f, 90, 150.6f, -1, 150},
+    };
+    fx.Gfx.SetBlendMode(QOR::JENUM::BLEND_OPAQUE);
+    for (bool post : {false, true})
+        for (const Case& c : cases) {
+            auto draw = [&] { fx.Gfx.RenderLine(c.x1, c.y1, c.x2, c.y2, 0xFF00FF00); };
+            ASSERT_TRUE(post ? fx.Frame({}, draw) : fx.Frame(draw));
+            Box b = Find(fx, 0xFF00FF00u);
+            const char* pass = post ? " post" : " scene";
+            if (c.col >= 0) {
+                EXPECT_EQ(b.x0, c.col) << c.x1 << pass;
+                EXPECT_EQ(b.x1, c.col) << c.x1 << pass;
+            } else {
+                EXPECT_EQ(b.y0, c.row) << c.y1 << pass;
+                EXPECT_EQ(b.y1, c.row) << c.y1 << pass;
+            }
+        }
+}
+
 TEST_F(Draw, PostPassKeepsTheTopRowOfTheBackBuffer)
 {
     // A quad over logical rows 0..9 covers back-buffer rows 0..9 in either pass.
