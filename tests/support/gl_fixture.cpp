@@ -1,6 +1,7 @@
 // Test support: window + GL device + renderer with read-back and PNG screenshots.
 #include "support/gl_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ST/base/globals.h"
@@ -77,6 +78,20 @@ bool ColorNear(uint32_t a, uint32_t b, int t)
     auto d = [](int x, int y) { return x > y ? x - y : y - x; };
     return d(ChannelA(a), ChannelA(b)) <= t && d(ChannelR(a), ChannelR(b)) <= t && d(ChannelG(a), ChannelG(b)) <= t &&
            d(ChannelB(a), ChannelB(b)) <= t;
+}
+
+Box Find(const GlFixture& fx, uint32_t colour, int maxX)
+{
+    Box b;
+    for (int y = 0; y < fx.H; ++y)
+        for (int x = 0; x < std::min(fx.W, maxX); ++x)
+            if (fx.Pixel(x, y) == colour) {
+                b.x0 = std::min(b.x0, x);
+                b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x);
+                b.y1 = std::max(b.y1, y);
+            }
+    return b;
 }
 
 } // namespace testsupport

@@ -64,4 +64,11 @@ inline int ChannelB(uint32_t c) { return static_cast<int>(c & 0xFF); }
 // True when every colour channel (and alpha) differs by at most tolerance.
 bool ColorNear(uint32_t a, uint32_t b, int tolerance);
 
+// Bounding box of the frame's pixels equal to colour, looking at columns below maxX only;
+// x1 stays -1 when there is none.
+struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+};
+Box Find(const GlFixture& fx, uint32_t colour, int maxX = 1 << 30);
+
 } // namespace testsupport

@@ -8,6 +8,8 @@
 #include "ST/render/render.h"
 #include "support/gl_fixture.h"
 
+using testsupport::Box;
+using testsupport::Find;
 using testsupport::GlFixture;
 
 namespace {
@@ -24,25 +26,6 @@ QOR::QOR4 MakeQuad(float w, float h, uint32_t tex, uint32_t colour, int blend = 
     q.Layer = 0;
     q.Color = colour;
     return q;
-}
-
-// Bounding box of pixels equal to colour.
-struct Box {
-    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
-};
-
-Box Find(const GlFixture& fx, uint32_t colour, int maxX = 1 << 30)
-{
-    Box b;
-    for (int y = 0; y < fx.H; ++y)
-        for (int x = 0; x < std::min(fx.W, maxX); ++x)
-            if (fx.Pixel(x, y) == colour) {
-                b.x0 = std::min(b.x0, x);
-                b.y0 = std::min(b.y0, y);
-                b.x1 = std::max(b.x1, x);
-                b.y1 = std::max(b.y1, y);
-            }
-    return b;
 }
 
 class Draw : public ::testing::Test {

@@ -16,30 +16,14 @@
 #include "ST/sprite/sprite.h"
 #include "support/gl_fixture.h"
 
+using testsupport::Box;
+using testsupport::Find;
 using testsupport::GlFixture;
 
 namespace {
 
 constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kWhite = 0xFFFFFFFFu,
                    kBlack = 0xFF000000u;
-
-struct Box {
-    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
-};
-
-Box Find(const GlFixture& fx, uint32_t colour)
-{
-    Box b;
-    for (int y = 0; y < fx.H; ++y)
-        for (int x = 0; x < fx.W; ++x)
-            if (fx.Pixel(x, y) == colour) {
-                b.x0 = std::min(b.x0, x);
-                b.y0 = std::min(b.y0, y);
-                b.x1 = std::max(b.x1, x);
-                b.y1 = std::max(b.y1, y);
-            }
-    return b;
-}
 
 // A picture file of w x h in one colour, written in the process's own folder.
 std::string WritePicture(const char* name, int w, int h, uint32_t colour)
