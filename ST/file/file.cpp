@@ -109,16 +109,12 @@ int iFile::WriteInFileFirst(char const* path, char const* text)
     std::string old;
     // An existing file that cannot be read is left alone rather than overwritten.
     if (CheckFileExist(path) && !ReadAll(p, old)) return 1;
-    FILE* f = std::fopen(p.c_str(), "wb");
-    if (!f) return 1;
     std::string out = text ? text : "";
     if (!old.empty()) {
         out += '\n';
         out += old;
     }
-    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    ok = std::fclose(f) == 0 && ok;
-    return ok ? 0 : 1;
+    return ReplaceFileAtomic(p.c_str(), out.data(), out.size());
 }
 
 char* iFile::GetCurrentDir()
@@ -138,11 +134,7 @@ int iFile::SetCurrentDir(char const* path)
 int iFile::SaveData(char const* path, void* data, int size)
 {
     if (!path || size < 0 || (size > 0 && !data)) return 1;
-    FILE* f = std::fopen(ToPath(path).c_str(), "wb");
-    if (!f) return 1;
-    bool ok = std::fwrite(data, 1, (size_t)size, f) == (size_t)size;
-    ok = std::fclose(f) == 0 && ok;
-    return ok ? 0 : 1;
+    return ReplaceFileAtomic(path, data, (size_t)size);
 }
 
 int iFile::LoadData(char const* path, void* data, int size)

@@ -5,6 +5,7 @@
 // NOTE: one Pack, one ZipData and one current pack: packs are read by one thread at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct zip;
@@ -88,5 +89,10 @@ public:
 };
 
 extern iFile ifile;
+
+// Replaces the file at path with size bytes of data: a temporary file in the same folder,
+// flushed to disk and renamed over the old one, so readers and crashes see the old file or
+// the new one whole. 0 on success, 1 on failure (the old file is then untouched).
+int ReplaceFileAtomic(char const* path, void const* data, size_t size);
 
 } // namespace QOR
