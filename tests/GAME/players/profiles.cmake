@@ -1,0 +1,1 @@
+jigsaw_test(profile_record_test SOURCES profile_record_test.cpp LIBS game_profiles)
