@@ -11,6 +11,8 @@ PACKAGES=(
   libpugixml-dev libzip-dev zlib1g-dev xdg-utils
   # tests
   libgtest-dev libgmock-dev xvfb xauth libgl1-mesa-dri zip unzip
+  # fuzz targets (libFuzzer comes with clang's runtime libraries)
+  clang libclang-rt-14-dev
   # asset generator
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev libjpeg-dev libwebp-dev
   fonts-dejavu-core fonts-dejavu-extra

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a normal and an ASan + UBSan tree and runs every test in
-# both, under a private Xvfb with Mesa's software OpenGL.
+# both, under a private Xvfb with Mesa's software OpenGL; then builds the libFuzzer targets
+# with clang (build-fuzz) and runs each for a few seconds on a copy of its seeds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -8,6 +9,8 @@ cd "$root"
 bash tools/install-deps.sh
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DJIGSAW_SANITIZE=ON
+BUILD_TARGET=fuzzers bash tools/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJIGSAW_FUZZ=ON \
+  -DJIGSAW_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
 # A display of our own, so tests that draw run the same everywhere.
 display_num=$((90 + RANDOM % 100))
@@ -32,4 +35,23 @@ echo "== tests (normal build)"
 ctest --test-dir build -j "$(nproc)" --output-on-failure || status=1
 echo "== tests (ASan + UBSan build)"
 ctest --test-dir build-asan -j "$(nproc)" --output-on-failure || status=1
+
+echo "== fuzz targets (${FUZZ_SECONDS:=5} s each)"
+for src in tests/fuzz/*_fuzz.cpp; do
+  [ -e "$src" ] || continue
+  program=$(basename "$src" .cpp)
+  name=${program%_fuzz}
+  corpus=$(mktemp -d)
+  # The fuzzer adds to its corpus folder: it works on a copy so the seeds stay as they are.
+  [ -d "tests/fuzz/seeds/$name" ] && cp -r "tests/fuzz/seeds/$name/." "$corpus/"
+  if build-fuzz/tests/fuzz/$program -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
+       -artifact_prefix="build-fuzz/$program-" "$corpus" > "build-fuzz/$program.log" 2>&1; then
+    echo "$program: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "build-fuzz/$program.log" || echo ok)"
+  else
+    echo "$program: FAILED (log and crashing input in build-fuzz/)"
+    tail -n 60 "build-fuzz/$program.log"
+    status=1
+  fi
+  rm -rf "$corpus"
+done
 exit $status

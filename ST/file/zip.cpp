@@ -12,6 +12,10 @@
 
 namespace QOR {
 
+// No game entry comes near this; a larger declared size is a damaged or hostile pack, refused
+// before anything is allocated for it.
+constexpr uint64_t kMaxEntrySize = 64u << 20;
+
 int iFile::ZipOpen(char const* path)
 {
     // A pack left open by an earlier caller is closed rather than leaked.
@@ -65,9 +69,21 @@ int iFile::ZipReadFile(char const* password)
     // The previous entry is freed first so that a second read never leaks.
     ZipClearData();
     if (!Pack || ZipEntry < 0) return -1;
+    uint64_t size = ZipFileInfo.uncompressed_size;
+    // Only plain and traditionally encrypted entries are packs of ours; libzip also leaks what
+    // it set up when it fails to open an entry of another (strong) encryption or method.
+    zip_stat_t st;
+    zip_stat_init(&st);
+    bool usable = zip_stat_index(Pack, (zip_uint64_t)ZipEntry, ZIP_FL_ENC_RAW, &st) == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+                  (st.encryption_method == ZIP_EM_NONE || st.encryption_method == ZIP_EM_TRAD_PKWARE) && (st.valid & ZIP_STAT_COMP_METHOD) &&
+                  zip_compression_method_supported((zip_int32_t)st.comp_method, 0);
+    if (!usable || size > kMaxEntrySize) {
+        std::printf("ReadError\n");
+        std::fflush(stdout);
+        return -1;
+    }
     zip_file_t* f = zip_fopen_index_encrypted(Pack, (zip_uint64_t)ZipEntry, 0, password);
     if (!f) return -1;
-    uint64_t size = ZipFileInfo.uncompressed_size;
     ZipData = new (std::nothrow) uint8_t[size + 1];
     if (!ZipData) {
         zip_fclose(f);

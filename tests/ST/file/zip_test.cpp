@@ -152,6 +152,43 @@ TEST_F(ZipPack, DamagedPacksAreFailuresNeverGarbage)
     }
 }
 
+// Entries whose central record claims an absurd size or strong encryption are refused before
+// anything is opened or allocated (the sanitizer build sees no leak and no huge allocation).
+TEST_F(ZipPack, HostileSizesAndStrongEncryptionAreRefused)
+{
+    std::string bytes = ReadBytes(pack);
+    size_t central = bytes.find(std::string("PK\x01\x02", 4));
+    ASSERT_NE(central, std::string::npos);
+    ASSERT_EQ(bytes.compare(central + 46, 10, "stored.bin"), 0);
+    auto put32 = [](std::string& b, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = (char)(v >> (8 * i));
+    };
+    struct Case { const char* file; size_t at; uint32_t value; };
+    const Case cases[] = {
+        {"huge.zip", central + 24, 0xFFFFFFF0u},          // uncompressed size
+        {"just-over.zip", central + 24, (64u << 20) + 1},
+        {"strong.zip", central + 8, 0x0041},             // encrypted + strong encryption flags
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string b = bytes;
+        put32(b, c.at, c.value);
+        if (c.at == central + 8) b[central + 10] = b[central + 11] = 0; // keep the method field
+        std::string p = *dir / c.file;
+        WriteBytes(p, b);
+        QOR::iFile f;
+        ASSERT_EQ(f.ZipOpen(p.c_str()), 1);
+        ASSERT_EQ(f.ZipFindFile("stored.bin"), 1);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(f.ZipReadFile(kPass), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "ReadError\n");
+        EXPECT_EQ(f.ZipData, nullptr);
+        // The other entries stay readable.
+        ASSERT_EQ(f.ZipFindFile("Picture.png"), 1);
+        EXPECT_EQ(f.ZipReadFile(kPass), 1);
+    }
+}
+
 TEST_F(ZipPack, MissingAndCaseDifferentNamesAreNotFound)
 {
     QOR::iFile f;
