@@ -1,0 +1,18 @@
+// The list of demo scenes, in the order the demo shoots them.
+#include "tools/screendemo/scenes.h"
+
+namespace screendemo {
+
+std::vector<SceneMaker> PlayScenes();
+
+const std::vector<SceneMaker>& Scenes()
+{
+    static const std::vector<SceneMaker> all = [] {
+        std::vector<SceneMaker> v;
+        for (const std::vector<SceneMaker>& part : {PlayScenes()}) v.insert(v.end(), part.begin(), part.end());
+        return v;
+    }();
+    return all;
+}
+
+} // namespace screendemo
