@@ -64,6 +64,19 @@ void ST_INPUT::EventMouseLkm(bool down) { ButtonEvent(LkmCount, down); }
 void ST_INPUT::EventMouseRkm(bool down) { ButtonEvent(RkmCount, down); }
 void ST_INPUT::EventMouseMkm(bool down) { ButtonEvent(MkmCount, down); }
 
+// Keys whose text never raises a character event.
+static bool RaisesNoCharEvent(int vk)
+{
+    switch (vk) {
+    case JVK_BACK: case JVK_RETURN: case JVK_CONTROL:
+    case JVK_END: case JVK_HOME: case JVK_LEFT: case JVK_UP: case JVK_RIGHT: case JVK_DOWN:
+    case JVK_INSERT: case JVK_DELETE: case JVK_ADD:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ST_INPUT::EventKeyDown(int vk)
 {
     std::printf("%d\n", vk);
@@ -80,15 +93,23 @@ void ST_INPUT::EventKeyDown(int vk)
     }
     Keys[vk] += 1;
     LastChar = static_cast<uint8_t>(vk);
-    switch (vk) {
-    case JVK_BACK: case JVK_RETURN: case JVK_CONTROL:
-    case JVK_END: case JVK_HOME: case JVK_LEFT: case JVK_UP: case JVK_RIGHT: case JVK_DOWN:
-    case JVK_INSERT: case JVK_DELETE: case JVK_ADD:
-        return;
-    default:
-        break;
-    }
+    if (RaisesNoCharEvent(vk)) return;
     if (Text[0] != 0) CharEvent = true;
+}
+
+void ST_INPUT::EventChar(wchar_t c, bool fresh)
+{
+    constexpr int kRoom = 15;
+    if (fresh) {
+        for (wchar_t& t : Text) t = 0;
+    }
+    int n = 0;
+    while (n < kRoom && Text[n] != 0) ++n;
+    if (n == kRoom) return;
+    Text[n] = c;
+    Text[n + 1] = 0;
+    if (!fresh && RaisesNoCharEvent(LastChar)) return;
+    CharEvent = true;
 }
 
 void ST_INPUT::EventKeyUp(int vk)

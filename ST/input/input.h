@@ -85,7 +85,9 @@ public:
     int Update(int);
 
     // Key-to-text translation of the window procedure: clears Text and fills it with the
-    // characters key vk gives under the state in Keys; returns how many.
+    // control character key vk gives under the state in Keys (Backspace, Tab, Enter, Escape,
+    // Ctrl with a letter); returns how many. Printable text comes from the keyboard layout
+    // through EventChar.
     int TranslateKey(int vk);
 
     // Event entry points of the window procedure.
@@ -95,6 +97,10 @@ public:
     void EventMouseMkm(bool down);
     void EventKeyDown(int vk);
     void EventKeyUp(int vk);
+    // One character the keyboard layout typed: appended to Text (room for 15), or starting it
+    // anew when fresh (text that no key-down came just before). It raises a character event
+    // unless it belongs to a key that raises none.
+    void EventChar(wchar_t c, bool fresh);
 };
 
 } // namespace QOR

@@ -1,6 +1,7 @@
 // SDL events as window messages: keys become virtual-key codes (by the key's position, as on
-// a US keyboard), mouse positions are packed into lParam, focus changes become activation
-// messages. Alt keys are the system's and give no messages.
+// a US keyboard), the text the keyboard layout gives becomes character messages, mouse
+// positions are packed into lParam, focus changes become activation messages. Alt keys are
+// the system's and give no messages.
 #include "ST/platform/events_sdl.h"
 
 #include <SDL.h>
@@ -45,6 +46,8 @@ constexpr KeyMap kKeys[] = {
 };
 
 std::deque<Message> pending;
+// The last event turned into a message was a key-down: text that follows is that key's.
+bool afterKeyDown = false;
 
 intptr_t PackPos(int x, int y)
 {
@@ -56,8 +59,24 @@ void Queue(void* window, uint32_t msg, uintptr_t w, intptr_t l)
     pending.push_back(Message{window, msg, w, l});
 }
 
+void TranslateText(const SDL_Event& e)
+{
+    bool fresh = !afterKeyDown;
+    const char* native = SDL_BYTEORDER == SDL_LIL_ENDIAN ? "UTF-32LE" : "UTF-32BE";
+    Uint32* chars = reinterpret_cast<Uint32*>(SDL_iconv_string(native, "UTF-8", e.text.text, SDL_strlen(e.text.text) + 1));
+    if (!chars) return;
+    for (const Uint32* c = chars; *c; ++c) {
+        // Control characters come from the key messages themselves.
+        if (*c < 0x20 || *c == 0x7F) continue;
+        Queue(SDL_GetWindowFromID(e.text.windowID), MSG_CHAR, *c, fresh ? 1 : 0);
+        fresh = false;
+    }
+    SDL_free(chars);
+}
+
 void Translate(const SDL_Event& e)
 {
+    bool keyDown = false;
     switch (e.type) {
     case SDL_QUIT:
         Queue(nullptr, MSG_DESTROY, 0, 0);
@@ -79,6 +98,7 @@ void Translate(const SDL_Event& e)
     case SDL_KEYUP: {
         int vk = ScancodeToVk(e.key.keysym.scancode);
         if (vk == 0) break;
+        keyDown = e.type == SDL_KEYDOWN;
         Queue(SDL_GetWindowFromID(e.key.windowID), e.type == SDL_KEYDOWN ? MSG_KEYDOWN : MSG_KEYUP,
               static_cast<uintptr_t>(vk), static_cast<intptr_t>(e.key.keysym.scancode & 0xFF) << 16);
         break;
@@ -103,9 +123,13 @@ void Translate(const SDL_Event& e)
         if (msg) Queue(SDL_GetWindowFromID(e.button.windowID), msg, 0, PackPos(e.button.x, e.button.y));
         break;
     }
+    case SDL_TEXTINPUT:
+        TranslateText(e);
+        break;
     default:
         break;
     }
+    afterKeyDown = keyDown;
 }
 
 } // namespace
@@ -150,6 +174,14 @@ void InjectKey(int vk, bool down, bool repeat)
     e.key.repeat = repeat ? 1 : 0;
     e.key.keysym.scancode = static_cast<SDL_Scancode>(VkToScancode(vk));
     e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+    SDL_PushEvent(&e);
+}
+
+void InjectText(const char* utf8)
+{
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
     SDL_PushEvent(&e);
 }
 

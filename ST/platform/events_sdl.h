@@ -16,6 +16,9 @@ enum MessageId : uint32_t {
     MSG_CLOSE = 0x0010,
     MSG_KEYDOWN = 0x0100,       // wParam virtual-key code, lParam scan code << 16
     MSG_KEYUP = 0x0101,
+    MSG_CHAR = 0x0102,          // wParam one character (UTF-32) the keyboard layout typed;
+                                // lParam 1 when it starts a new text, 0 when it is the text
+                                // of the key-down just before it (or continues that text)
     MSG_MOUSEMOVE = 0x0200,     // lParam low 16 bits x, high 16 bits y (client pixels)
     MSG_LBUTTONDOWN = 0x0201,
     MSG_LBUTTONUP = 0x0202,
@@ -41,6 +44,8 @@ int VkToScancode(int vk);
 
 // Test hooks: each pushes a real SDL event, so it goes through the same translation.
 void InjectKey(int vk, bool down, bool repeat = false);
+// Text as the keyboard layout gives it (UTF-8, at most 31 bytes), after the key that typed it.
+void InjectText(const char* utf8);
 // With a window the move is reported over that window (and its client area applies).
 void InjectMouseMove(int x, int y, void* window = nullptr);
 void InjectMouseButton(int button, bool down, int x, int y);   // 1 left, 2 middle, 3 right

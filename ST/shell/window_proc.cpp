@@ -33,6 +33,9 @@ intptr_t JWndProc(JHWND hwnd, uint32_t msg, uintptr_t wParam, intptr_t lParam)
         in.TranslateKey(static_cast<int>(wParam));
         in.EventKeyDown(static_cast<int>(wParam));
         break;
+    case JMSG_CHAR:
+        in.EventChar(static_cast<wchar_t>(wParam), lParam != 0);
+        break;
     case JMSG_KEYUP:
         in.EventKeyUp(static_cast<int>(wParam));
         break;

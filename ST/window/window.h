@@ -25,6 +25,7 @@ enum : uint32_t {
     JMSG_CLOSE = platform::MSG_CLOSE,
     JMSG_KEYDOWN = platform::MSG_KEYDOWN,
     JMSG_KEYUP = platform::MSG_KEYUP,
+    JMSG_CHAR = platform::MSG_CHAR,
     JMSG_MOUSEMOVE = platform::MSG_MOUSEMOVE,
     JMSG_LBUTTONDOWN = platform::MSG_LBUTTONDOWN,
     JMSG_LBUTTONUP = platform::MSG_LBUTTONUP,

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <string>
+#include <vector>
 
 #include "ST/input/input.h"
 
@@ -116,46 +118,69 @@ TEST(Input, MouseMovesAndOffsets)
     EXPECT_FALSE(in.IsMouseNear(18, 22, 5.0f));
 }
 
+// What the window procedure does for a key-down followed by the text the layout gave it.
+void Typed(ST_INPUT& in, int vk, const wchar_t* text)
+{
+    KeyDown(in, vk);
+    for (const wchar_t* c = text; *c; ++c) in.EventChar(*c, false);
+}
+
 struct CharCase {
     std::vector<int> before;   // keys held down first (still held)
     int vk;
-    wchar_t want;              // 0: no character event
+    const wchar_t* layoutText; // what the keyboard layout typed for the key
+    const wchar_t* want;       // Text afterwards
+    bool event;
 };
 
-TEST(Input, CharactersFollowShiftAndCapsForLettersOnly)
+TEST(Input, TextFollowsTheLayoutAndControlKeysGiveTheirCodes)
 {
     const CharCase cases[] = {
-        {{}, 'A', L'a'},
-        {{16}, 'A', L'A'},             // Shift lights the Caps slot
-        {{16}, '1', L'1'},             // digits are not shifted
-        {{20}, 'B', L'B'},             // Caps Lock pressed once: odd
-        {{20, 20}, 'B', L'b'},         // twice: even
-        {{}, '7', L'7'},
-        {{}, 32, L' '},
-        {{}, 189, L'-'},
-        {{}, 112, 0},                  // F1 gives nothing
-        {{}, 13, 0},                   // Enter, Backspace, Delete, arrows raise no event
-        {{}, 8, 0},
-        {{}, 46, 0},
-        {{}, 37, 0},
+        {{}, 'A', L"a", L"a", true},
+        {{}, 'A', L"ф", L"ф", true},              // Russian layout
+        {{}, 'Q', L"a", L"a", true},              // the AZERTY key that types "a"
+        {{16}, '1', L"!", L"!", true},            // the layout's shifted sign
+        {{}, 'E', L"ĕ̈", L"ĕ̈", true},             // one key, every character it gives
+        {{}, 112, L"", L"", false},               // F1 gives nothing
+        {{}, 107, L"+", L"+", false},             // numeric-pad plus raises no event
+        {{}, 13, L"", L"\r", false},              // Enter and Backspace: a code, no event
+        {{}, 8, L"", L"\b", false},
+        {{}, 46, L"", L"", false},
+        {{}, 9, L"", L"\t", true},
+        {{}, 27, L"", L"\x1b", true},
+        {{17 | 0x100}, 'C', L"", L"\x03", true},  // Ctrl+C (Ctrl released this frame reads as down)
+        {{}, 'Z', L"0123456789abcdefghij", L"0123456789abcde", true}, // room for 15
     };
     for (const CharCase& c : cases) {
+        SCOPED_TRACE(c.vk);
         ST_INPUT in;
-        for (int vk : c.before) KeyDown(in, vk);
+        for (int vk : c.before) KeyDown(in, vk & 0xFF);
         in.Update(0);
-        KeyDown(in, c.vk);
-        EXPECT_EQ(in.Event(), c.want != 0) << c.vk;
-        if (c.want) {
-            EXPECT_EQ(in.Text[0], c.want) << c.vk;
-            EXPECT_EQ(in.Text[1], 0);
-            EXPECT_EQ(in.GetLastChar(), c.vk & 0xFF);
-        } else {
-            EXPECT_EQ(in.GetLastChar(), 0);
-        }
+        for (int vk : c.before)
+            if (vk & 0x100) in.EventKeyUp(vk & 0xFF);
+        Typed(in, c.vk, c.layoutText);
+        EXPECT_EQ(in.Event(), c.event);
+        EXPECT_EQ(std::wstring(in.Text), std::wstring(c.want));
+        EXPECT_EQ(in.GetLastChar(), c.event ? (c.vk & 0xFF) : 0);
         in.Update(0);
         EXPECT_FALSE(in.Event());
         EXPECT_EQ(in.GetLastChar(), 0);
+        // The next key-down starts its own text.
+        Typed(in, 'B', L"b");
+        EXPECT_EQ(std::wstring(in.Text), L"b");
     }
+}
+
+TEST(Input, TextWithoutAKeyStartsAnewAndRaisesAnEvent)
+{
+    ST_INPUT in;
+    Typed(in, 'A', L"a");
+    in.Update(0);
+    in.EventChar(L'日', true);
+    in.EventChar(L'本', false);
+    EXPECT_TRUE(in.Event());
+    EXPECT_EQ(std::wstring(in.Text), L"日本");
+    EXPECT_EQ(in.GetLastChar(), 0);
 }
 
 TEST(Input, ShiftReleaseUnlocksCapsSlot)
@@ -173,7 +198,7 @@ TEST(Input, ShiftReleaseUnlocksCapsSlot)
     EXPECT_EQ(in.Key(16), 255);
     in.Update(0);
     KeyDown(in, 'A');
-    EXPECT_EQ(in.Text[0], L'a');
+    EXPECT_EQ(in.Key(20), 0);
 }
 
 } // namespace

@@ -153,6 +153,7 @@ TEST_F(ShellStart, InjectedEventsBecomeInputCounters)
     // A letter: pressed, a character event, then held after ageing.
     fresh();
     platform::InjectKey('A', true);
+    platform::InjectText("a");
     shelltest::Pump();
     EXPECT_EQ(in.Key('A'), 1);
     EXPECT_TRUE(in.Event());
@@ -172,17 +173,28 @@ TEST_F(ShellStart, InjectedEventsBecomeInputCounters)
     in.Update(0);
     EXPECT_EQ(in.Key('B'), 0);
 
-    // Shift makes letters upper case but leaves digits alone.
+    // Text is what the keyboard layout gives: a Cyrillic letter, a shifted sign; text with no
+    // key before it (an input method) starts anew.
     fresh();
-    platform::InjectKey(QOR::JVK_SHIFT, true);
     platform::InjectKey('A', true);
+    platform::InjectText("ф");
     shelltest::Pump();
-    EXPECT_EQ(in.Text[0], L'A');
+    EXPECT_TRUE(in.Event());
+    EXPECT_EQ(std::wstring(in.Text), L"ф");
+    platform::InjectKey(QOR::JVK_SHIFT, true);
     platform::InjectKey('1', true);
+    platform::InjectText("!");
     shelltest::Pump();
-    EXPECT_EQ(in.Text[0], L'1');
+    EXPECT_EQ(std::wstring(in.Text), L"!");
     platform::InjectKey(QOR::JVK_SHIFT, false);
+    platform::InjectText("Жё");
     shelltest::Pump();
+    EXPECT_EQ(std::wstring(in.Text), L"Жё");
+    platform::InjectKey(QOR::JVK_ADD, true);
+    platform::InjectText("+");
+    in.Update(0);
+    shelltest::Pump();
+    EXPECT_FALSE(in.Event());
 
     // A key without a character raises no character event.
     fresh();

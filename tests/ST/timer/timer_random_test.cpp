@@ -4,6 +4,8 @@
 
 #include "ST/timer/timer.h"
 
+#include <cstdio>
+
 using QOR::ST_RANDOM;
 using QOR::ST_TIMER;
 
@@ -88,4 +90,19 @@ TEST(Timer, StepIsClampedOnlyWithAMaximum)
         EXPECT_EQ(t.GetCurTime(), g_now);
         EXPECT_EQ(t.Last, g_now);
     }
+}
+
+// The clock counts from the system's start, not the program's: the start-up seed taken from
+// it must differ from run to run.
+TEST(Timer, ClockCountsFromTheSystemStart)
+{
+    double uptime = 0;
+    FILE* f = std::fopen("/proc/uptime", "r");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fscanf(f, "%lf", &uptime), 1);
+    std::fclose(f);
+    uint32_t expected = static_cast<uint32_t>(static_cast<uint64_t>(uptime * 1000.0));
+    uint32_t now = QOR::ClockMs();
+    int32_t diff = static_cast<int32_t>(now - expected);
+    EXPECT_LT(diff < 0 ? -diff : diff, 2000) << now << " vs uptime " << expected;
 }

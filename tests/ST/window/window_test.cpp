@@ -24,6 +24,7 @@ intptr_t Proc(QOR::JHWND hwnd, uint32_t msg, uintptr_t wParam, intptr_t lParam)
             input->TranslateKey(static_cast<int>(wParam));
             input->EventKeyDown(static_cast<int>(wParam));
             break;
+        case QOR::JMSG_CHAR: input->EventChar(static_cast<wchar_t>(wParam), lParam != 0); break;
         case QOR::JMSG_KEYUP: input->EventKeyUp(static_cast<int>(wParam)); break;
         case QOR::JMSG_MOUSEMOVE: input->EventMouseMove(QOR::JLoWord(lParam), QOR::JHiWord(lParam)); break;
         case QOR::JMSG_LBUTTONDOWN: input->EventMouseLkm(true); break;
@@ -74,8 +75,10 @@ TEST_F(Pump, EventsBecomeMessages)
 {
     platform::InjectKey('A', true);
     platform::InjectKey('A', false);
+    platform::InjectText("я€");              // with no key-down just before: a new text
     platform::InjectKey(16, true);
     platform::InjectKey(112, true);
+    platform::InjectText("\x01");            // control characters come from the keys alone
     platform::InjectMouseMove(300, 70000);   // y beyond 16 bits keeps its low bits
     platform::InjectMouseButton(3, true, 5, 6);
     platform::InjectFocus(false);
@@ -87,7 +90,8 @@ TEST_F(Pump, EventsBecomeMessages)
         uintptr_t wParam;
     };
     const Want want[] = {
-        {QOR::JMSG_KEYDOWN, 'A'}, {QOR::JMSG_KEYUP, 'A'}, {QOR::JMSG_KEYDOWN, 16},
+        {QOR::JMSG_KEYDOWN, 'A'}, {QOR::JMSG_KEYUP, 'A'}, {QOR::JMSG_CHAR, 0x44F},
+        {QOR::JMSG_CHAR, 0x20AC}, {QOR::JMSG_KEYDOWN, 16},
         {QOR::JMSG_KEYDOWN, 112}, {QOR::JMSG_MOUSEMOVE, 0}, {QOR::JMSG_RBUTTONDOWN, 0},
         {QOR::JMSG_ACTIVATE, 0}, {QOR::JMSG_KILLFOCUS, 0}, {QOR::JMSG_ACTIVATE, 1},
         {QOR::JMSG_SETFOCUS, 0}, {QOR::JMSG_DESTROY, 0},
@@ -97,10 +101,12 @@ TEST_F(Pump, EventsBecomeMessages)
         EXPECT_EQ(seen[i].message, want[i].msg) << i;
         EXPECT_EQ(seen[i].wParam, want[i].wParam) << i;
     }
-    EXPECT_EQ(QOR::JLoWord(seen[4].lParam), 300);
-    EXPECT_EQ(QOR::JHiWord(seen[4].lParam), 70000 & 0xFFFF);
-    EXPECT_EQ(QOR::JLoWord(seen[5].lParam), 5);
-    EXPECT_EQ(QOR::JHiWord(seen[5].lParam), 6);
+    EXPECT_EQ(seen[2].lParam, 1);   // starts a text
+    EXPECT_EQ(seen[3].lParam, 0);   // continues it
+    EXPECT_EQ(QOR::JLoWord(seen[6].lParam), 300);
+    EXPECT_EQ(QOR::JHiWord(seen[6].lParam), 70000 & 0xFFFF);
+    EXPECT_EQ(QOR::JLoWord(seen[7].lParam), 5);
+    EXPECT_EQ(QOR::JHiWord(seen[7].lParam), 6);
 }
 
 TEST_F(Pump, MovesOutsideTheClientAreaAreNotReported)
@@ -136,6 +142,7 @@ TEST_F(Pump, InjectedEventsBecomeTheCounters)
     platform::InjectKey('X', false);
     platform::InjectKey(16, true);
     platform::InjectKey('A', true);
+    platform::InjectText("A");
     platform::InjectMouseMove(40, 50);
     Drain();
     EXPECT_EQ(in.Lkm(), -1);           // pressed and released in one batch: seen released
