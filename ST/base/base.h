@@ -54,6 +54,8 @@ class STE {
 public:
     fPOINT Pos;
 
+    // Owners keep effects of several kinds in one list and delete them through this type.
+    virtual ~STE() {}
     // 0 keeps the effect, -1 asks the owner to delete it.
     virtual int Update() { return 0; }
     virtual void Render() {}
