@@ -1,0 +1,350 @@
+// Players and their folders: the game profile folder, LC.pzl, loading and saving the current
+// player's record, switching and deleting players, scores of other players, the greeting.
+// Every path is the profile folder, one plain name and a file name; player folders that are
+// symbolic links are neither listed, nor read, nor written through.
+#include "GAME/players/profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "GAME/settings/settings_globals.h"
+#include "ST/base/globals.h"
+#include "ST/font/font.h"
+#include "ST/shell/shell.h"
+
+namespace GAME {
+
+namespace {
+
+// The built-in default player, for a configured default name that cannot be a folder.
+constexpr char kBuiltinDefaultName[] = "Игрок";
+
+// Longest LC.pzl worth reading: a longer one cannot hold a plain name.
+constexpr size_t kLastCharacterMaxBytes = kPlayerNameMaxChars * 4;
+
+// Length of the UTF-8 sequence at p (at most n bytes) and its code point; 0 when invalid.
+int DecodeUtf8(unsigned char const* p, size_t n, uint32_t& cp)
+{
+    unsigned char c = p[0];
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || static_cast<size_t>(len) > n) return 0;
+    cp = len == 1 ? c : c & (0x7F >> len);
+    for (int i = 1; i < len; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+        cp = cp << 6 | (p[i] & 0x3F);
+    }
+    static const uint32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return len;
+}
+
+bool IsRealFolder(std::string const& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Reads a regular file (not through a link) of at most limit bytes; false otherwise.
+bool ReadSmallFile(std::string const& path, size_t limit, std::string& out, bool& tooLong)
+{
+    tooLong = false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    out.clear();
+    char buf[256];
+    bool ok = true;
+    while (true) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        out.append(buf, static_cast<size_t>(n));
+        if (out.size() > limit) {
+            tooLong = true;
+            break;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool IsPlainPlayerName(char const* name, size_t size)
+{
+    if (!name || size == 0) return false;
+    if ((size == 1 && name[0] == '.') || (size == 2 && name[0] == '.' && name[1] == '.')) return false;
+    auto const* p = reinterpret_cast<unsigned char const*>(name);
+    int chars = 0;
+    for (size_t i = 0; i < size;) {
+        uint32_t cp = 0;
+        int len = DecodeUtf8(p + i, size - i, cp);
+        if (len == 0) return false;
+        // Control characters (C0, DEL, C1) and the two separators.
+        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == '/' || cp == '\\') return false;
+        if (++chars > kPlayerNameMaxChars) return false;
+        i += static_cast<size_t>(len);
+    }
+    return true;
+}
+
+PROFILE::PROFILE(QOR::JFONT* font)
+    : Name(DefaultName()), Settings(new PUZZLE_PLAYER_PROFILE), Font(font), Folders(nullptr), Manager(nullptr)
+{
+    Settings->SetDefaults(DefaultScreen(Game->ResPixels, Game->SystemRes.x, Game->SystemRes.y), Game->FullScreen);
+    std::printf("Profile start\n");
+    GetGameProfileDir();
+    if (!QOR::ifile.CheckFileExist(Dir.c_str())) {
+        std::printf("FirstTimeStart %s\n", Dir.c_str());
+        CreateDefault();
+        AddProfile();
+        return;
+    }
+    if (!GetLastCharacter()) {
+        SetLastCharacter();
+        CreateProfileDir();
+        return;
+    }
+    LoadSettings();
+    if (!QOR::ifile.CheckFileExist(GetPlayerDir())) CreateProfileDir();
+    std::printf("PROFILE::PROFILE end %u\n", Settings->FramePieces);
+}
+
+std::string PROFILE::DefaultName()
+{
+    if (chTEXT_DEFAULT_NAME && IsPlainPlayerName(chTEXT_DEFAULT_NAME, std::strlen(chTEXT_DEFAULT_NAME)))
+        return chTEXT_DEFAULT_NAME;
+    std::printf("The default player name cannot be a folder name; the player is called %s\n", kBuiltinDefaultName);
+    return kBuiltinDefaultName;
+}
+
+char const* PROFILE::GetProfileDir()
+{
+    Dir = Game->GetProfileDirg();
+    return Dir.c_str();
+}
+
+char const* PROFILE::GetGameProfileDir()
+{
+    Dir = Game->GetGameProfileDirg();
+    return Dir.c_str();
+}
+
+char const* PROFILE::GetPlayerDir()
+{
+    PlayerDir = Dir + Name + "/";
+    return PlayerDir.c_str();
+}
+
+bool PROFILE::PlayerDirUsable() const
+{
+    return IsPlainPlayerName(Name) && IsRealFolder(Dir + Name);
+}
+
+void PROFILE::CreateProfileDir()
+{
+    if (IsPlainPlayerName(Name)) QOR::ifile.CreateDir(GetPlayerDir());
+}
+
+void PROFILE::CreateDefault()
+{
+    // A fresh account may have no documents folder yet.
+    if (char* docs = QOR::ifile.GetFolderPath()) {
+        QOR::ifile.CreateDir(docs);
+        delete[] docs;
+    }
+    QOR::ifile.CreateDir(GetProfileDir());
+    QOR::ifile.CreateDir(GetGameProfileDir());
+    CreateProfileDir();
+    SetLastCharacter();
+}
+
+void PROFILE::SetLastCharacter()
+{
+    if (!IsPlainPlayerName(Name)) return;
+    if (QOR::ReplaceFileAtomic((Dir + "LC.pzl").c_str(), Name.data(), Name.size()) != 0)
+        std::printf("LC.pzl could not be written in %s\n", Dir.c_str());
+    if (!QOR::ifile.CheckFileExist((Dir + Name).c_str())) QOR::ifile.CreateDir((Dir + Name).c_str());
+}
+
+int PROFILE::GetLastCharacter()
+{
+    std::string text;
+    bool tooLong = false;
+    if (!ReadSmallFile(Dir + "LC.pzl", kLastCharacterMaxBytes, text, tooLong)) return 0;
+    if (tooLong || !IsPlainPlayerName(text)) {
+        std::printf("LC.pzl holds no usable player name; the default player %s is used\n", DefaultName().c_str());
+        return 0;
+    }
+    std::printf("Readed last character is \n%s\n", text.c_str());
+    Name = text;
+    return 1;
+}
+
+void PROFILE::LoadSettings()
+{
+    std::string path = std::string(GetPlayerDir()) + "set.bin";
+    std::printf("old name profile %.*s\n", static_cast<int>(strnlen(Settings->Name, sizeof Settings->Name)),
+                Settings->Name);
+    *Settings = PUZZLE_PLAYER_PROFILE();
+    int32_t screen = DefaultScreen(Game->ResPixels, Game->SystemRes.x, Game->SystemRes.y);
+    bool loaded = PlayerDirUsable() &&
+                  LoadProfileRecord(path.c_str(), *Settings, screen, Game->FullScreen) != PROFILE_RECORD_MISSING;
+    if (!loaded) {
+        std::printf("File not exist %s\n", path.c_str());
+        LoadDefaultSettings();
+    }
+    // The video mode in effect wins over the stored one.
+    Settings->Screen = screen;
+    Settings->Full = Game->FullScreen;
+    std::printf("name load profile %.*s\n", static_cast<int>(strnlen(Settings->Name, sizeof Settings->Name)),
+                Settings->Name);
+}
+
+void PROFILE::LoadDefaultSettings()
+{
+    std::string path = std::string(GetPlayerDir()) + "set.bin";
+    Settings->SetDefaults(DefaultScreen(Game->ResPixels, Game->SystemRes.x, Game->SystemRes.y), Game->FullScreen);
+    std::printf("Loading default settings %s\n", path.c_str());
+    // NOTE: a failed write (no player folder) is ignored; the next save tries again.
+    if (PlayerDirUsable()) SaveProfileRecord(path.c_str(), *Settings);
+    Game->CreateConfig(Game->resX, Game->resY, Settings->Full, false);
+}
+
+void PROFILE::SaveSettings()
+{
+    std::string path = std::string(GetPlayerDir()) + "set.bin";
+    std::printf("Saving %s\n", path.c_str());
+    Settings->Debug();
+    if (!PlayerDirUsable() || SaveProfileRecord(path.c_str(), *Settings) != 0)
+        std::printf("%s could not be written\n", path.c_str());
+    int w = Game->resX, h = Game->resY;
+    switch (Settings->Screen) {
+    case QOR::JENUM::SCREEN_RES_DESKTOP:
+        w = Game->SystemRes.x;
+        h = Game->SystemRes.y;
+        Settings->Full = true;
+        break;
+    case QOR::JENUM::SCREEN_RES_1024X768: w = 1024, h = 768; break;
+    case QOR::JENUM::SCREEN_RES_1440X900: w = 1440, h = 900; break;
+    case QOR::JENUM::SCREEN_RES_1920X1080: w = 1920, h = 1080; break;
+    default: Settings->Full = Game->FullScreen; break;
+    }
+    Game->CreateConfig(w, h, Settings->Full, false);
+    std::printf("Saved %s\n", path.c_str());
+}
+
+void PROFILE::FreeFolders()
+{
+    while (Folders) {
+        QOR::QORVECPTR<char*>* next = Folders->Next;
+        delete[] Folders->Value;
+        delete Folders;
+        Folders = next;
+    }
+}
+
+void PROFILE::ListFolders()
+{
+    FreeFolders();
+    QOR::QORVECPTR<char*>* all = QOR::ifile.FindDir(Dir.c_str(), "*.*", 1);
+    // Only real folders with plain names are players; the list keeps its order.
+    QOR::QORVECPTR<char*>** tail = &Folders;
+    while (all) {
+        QOR::QORVECPTR<char*>* node = all;
+        all = all->Next;
+        node->Next = nullptr;
+        char const* name = node->Value;
+        if (name && IsPlainPlayerName(name, std::strlen(name)) && IsRealFolder(Dir + name)) {
+            *tail = node;
+            tail = &node->Next;
+        } else {
+            delete[] node->Value;
+            delete node;
+        }
+    }
+}
+
+QOR::QORVECPTR<char*>* PROFILE::GetNames()
+{
+    ListFolders();
+    return Folders;
+}
+
+int PROFILE::GetScore4Player(char const* name)
+{
+    if (!name) return -1;
+    std::string path = Dir + name + "/set.bin";
+    std::printf("4 name %s\n", name);
+    std::printf("Checking... %s\n", path.c_str());
+    uint32_t score;
+    if (Name != name) {
+        if (!IsPlainPlayerName(name, std::strlen(name)) || !IsRealFolder(Dir + name)) return -1;
+        PUZZLE_PLAYER_PROFILE scratch;
+        if (LoadProfileRecord(path.c_str(), scratch, 0, false) == PROFILE_RECORD_MISSING) return -1;
+        std::printf("file exist\n");
+        score = scratch.TotalScore;
+        std::printf("NAME %s ADR %s SCORE %u\n", name, path.c_str(), score);
+    } else {
+        score = Settings->TotalScore;
+    }
+    // -1 means no record: a real total beyond the int range shows as the largest int.
+    return score > static_cast<uint32_t>(INT_MAX) ? INT_MAX : static_cast<int>(score);
+}
+
+void PROFILE::RenderName(int x, int y)
+{
+    if (!Font) {
+        std::printf("NO FONT IN PROFILE\n");
+        return;
+    }
+    if (!chTEXT_MAIN_HEADER) return;
+    Font->Align = 0;
+    Font->SetColor(static_cast<uint32_t>(C_FONT_MAIN_COLOR));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    // The loader checks that this text reads one string at most; the name is an argument.
+    Font->Render(x, static_cast<int>(y * 0.8f), chTEXT_MAIN_HEADER, Name.c_str());
+#pragma GCC diagnostic pop
+}
+
+void PROFILE::ChoosePlayer(char const* name, bool announce)
+{
+    if (!name) return;
+    if (announce) std::printf("manager send new name\n");
+    if (IsPlainPlayerName(name, std::strlen(name))) {
+        Name = name;
+    } else {
+        Name = DefaultName();
+        std::printf("The chosen name cannot be a folder name; the default player %s is used\n", Name.c_str());
+    }
+    if (announce) std::printf("name lengh %zu\n", Name.size());
+    SetLastCharacter();
+    LoadSettings();
+}
+
+void PROFILE::DeletePlayer(char const* name)
+{
+    if (!name || !IsPlainPlayerName(name, std::strlen(name))) return;
+    std::string path = Dir + name;
+    std::printf("DELETING %s\n", path.c_str());
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return;
+    // A link goes as a link: what it points to is not the game's.
+    if (S_ISLNK(st.st_mode)) ::unlink(path.c_str());
+    else if (S_ISDIR(st.st_mode)) QOR::ifile.DirDel(path.c_str());
+}
+
+} // namespace GAME
