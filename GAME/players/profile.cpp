@@ -28,22 +28,6 @@ constexpr char kBuiltinDefaultName[] = "Игрок";
 // Longest LC.pzl worth reading: a longer one cannot hold a plain name.
 constexpr size_t kLastCharacterMaxBytes = kPlayerNameMaxChars * 4;
 
-// Length of the UTF-8 sequence at p (at most n bytes) and its code point; 0 when invalid.
-int DecodeUtf8(unsigned char const* p, size_t n, uint32_t& cp)
-{
-    unsigned char c = p[0];
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || static_cast<size_t>(len) > n) return 0;
-    cp = len == 1 ? c : c & (0x7F >> len);
-    for (int i = 1; i < len; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-        cp = cp << 6 | (p[i] & 0x3F);
-    }
-    static const uint32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return len;
-}
-
 bool IsRealFolder(std::string const& path)
 {
     struct stat st;
@@ -80,24 +64,6 @@ bool ReadSmallFile(std::string const& path, size_t limit, std::string& out, bool
 }
 
 } // namespace
-
-bool IsPlainPlayerName(char const* name, size_t size)
-{
-    if (!name || size == 0) return false;
-    if ((size == 1 && name[0] == '.') || (size == 2 && name[0] == '.' && name[1] == '.')) return false;
-    auto const* p = reinterpret_cast<unsigned char const*>(name);
-    int chars = 0;
-    for (size_t i = 0; i < size;) {
-        uint32_t cp = 0;
-        int len = DecodeUtf8(p + i, size - i, cp);
-        if (len == 0) return false;
-        // Control characters (C0, DEL, C1) and the two separators.
-        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == '/' || cp == '\\') return false;
-        if (++chars > kPlayerNameMaxChars) return false;
-        i += static_cast<size_t>(len);
-    }
-    return true;
-}
 
 PROFILE::PROFILE(QOR::JFONT* font)
     : Name(DefaultName()), Settings(new PUZZLE_PLAYER_PROFILE), Font(font), Folders(nullptr), Manager(nullptr)

@@ -29,15 +29,6 @@ enum PROFILE_RESULT {
     PROFILE_CHANGED = -5,      // another player is current (chosen, or the selected one deleted)
 };
 
-// Most characters of a player name, as the name dialog's field holds them.
-constexpr int kPlayerNameMaxChars = 40;
-
-// True for a name that can only be one folder directly inside the profile folder: valid
-// UTF-8 of 1 to kPlayerNameMaxChars characters, no control character, no '/' or '\', not
-// "." or "..".
-bool IsPlainPlayerName(char const* name, size_t size);
-inline bool IsPlainPlayerName(std::string const& name) { return IsPlainPlayerName(name.data(), name.size()); }
-
 class PROFILE {
 public:
     std::string Dir;                      // game profile folder, ends in '/'

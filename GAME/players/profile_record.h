@@ -76,6 +76,15 @@ struct PUZZLE_PLAYER_PROFILE {
 
 static_assert(sizeof(bool) == 1, "the record stores bools as single bytes");
 
+// Most characters of a player name, as the name dialog's field holds them.
+constexpr int kPlayerNameMaxChars = 40;
+
+// True for a name that can only be one folder directly inside the profile folder: valid
+// UTF-8 of 1 to kPlayerNameMaxChars characters, no control character, no '/' or '\', not
+// "." or "..".
+bool IsPlainPlayerName(char const* name, size_t size);
+inline bool IsPlainPlayerName(std::string const& name) { return IsPlainPlayerName(name.data(), name.size()); }
+
 // The Screen code for the mode the engine runs in: the desktop code when the mode is the
 // desktop's size, else the mode's pixel count.
 int32_t DefaultScreen(int resPixels, int desktopW, int desktopH);

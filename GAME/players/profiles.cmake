@@ -1,10 +1,12 @@
-# Players: the settings record set.bin and the player folders with LC.pzl (GAME::PROFILE).
-add_library(game_profiles STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/profile_record.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/profile.cpp
-)
+# Players: the settings record set.bin (alone, for its fuzz target) and the player folders with
+# LC.pzl (GAME::PROFILE).
+add_library(game_profile_record STATIC ${CMAKE_CURRENT_LIST_DIR}/profile_record.cpp)
+target_include_directories(game_profile_record PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(game_profile_record PUBLIC st_file st_base)
+
+add_library(game_profiles STATIC ${CMAKE_CURRENT_LIST_DIR}/profile.cpp)
 target_include_directories(game_profiles PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(game_profiles PUBLIC game_settings st_shell st_font st_file st_base)
+target_link_libraries(game_profiles PUBLIC game_profile_record game_settings st_shell st_font st_file st_base)
 # The player dialog belongs to the menu pages (pages.cmake, included before this fragment).
 if(TARGET game_pages AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/profile_manager.h)
   target_sources(game_profiles PRIVATE ${CMAKE_CURRENT_LIST_DIR}/profile_dialog.cpp)
