@@ -3,3 +3,9 @@
 add_library(game_save_file STATIC ${CMAKE_CURRENT_LIST_DIR}/save_file.cpp)
 target_include_directories(game_save_file PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(game_save_file PUBLIC st_file PkgConfig::PUGIXML)
+
+# The win dialog.
+add_library(game_win_dialog STATIC ${CMAKE_CURRENT_LIST_DIR}/win_dialog.cpp)
+target_include_directories(game_win_dialog PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(game_win_dialog PUBLIC game_trophies game_records st_widget st_font st_sprite st_shell st_input
+  st_sound st_file game_settings)
