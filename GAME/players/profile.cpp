@@ -244,7 +244,8 @@ void PROFILE::ListFolders()
 
 QOR::QORVECPTR<char*>* PROFILE::GetNames()
 {
-    ListFolders();
+    // NOTE: the open dialog lists names that point into Folders: they stay until it closes.
+    if (!Manager) ListFolders();
     return Folders;
 }
 

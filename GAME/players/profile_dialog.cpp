@@ -10,6 +10,10 @@
 
 namespace GAME {
 
+// The dialog is deleted through its own type; its destructor need not be virtual.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+
 PROFILE::~PROFILE()
 {
     delete Manager;
@@ -22,6 +26,8 @@ void PROFILE::CloseManager()
     delete Manager;
     Manager = nullptr;
 }
+
+#pragma GCC diagnostic pop
 
 void PROFILE::AddProfile()
 {
