@@ -62,6 +62,7 @@ static bool MakeSceneTarget(QORGFX& g, int w, int h)
     t->W = w;
     t->H = h;
     t->Dirty = false;
+    g.Local->SceneClear = false;
     return g.Local->SceneFramebuffer != 0;
 }
 
@@ -145,7 +146,14 @@ int QORGFX::BeginFrame()
     }
     Flush(*this);
     BindScene(*this);
-    gl::Clear(ClearColor);
+    // A scene left as it was cleared (nothing is drawn in it on most screens) is not cleared
+    // again: with a software rasteriser every full-screen pass costs.
+    QORGFX_LOCAL& l = *Local;
+    if (!l.SceneClear || l.SceneClearColor != ClearColor) {
+        gl::Clear(ClearColor);
+        l.SceneClear = true;
+        l.SceneClearColor = ClearColor;
+    }
     FrameState = 1;
     return 0;
 }
@@ -178,11 +186,16 @@ int QORGFX::BeginPostFrame()
     }
     SetBlendMode(JENUM::BLEND_ALPHA);
     SetDefaultView();
-    // NOTE: the copy samples point-wise whatever filter is set, so it stays pixel for pixel.
-    int filter = Local->Filter;
-    Local->Filter = gl::FILTER_POINT;
-    RenderQuadVerts(*this, ScreenTex);
-    Local->Filter = filter;
+    // NOTE: an opaque clear colour blended over itself is that colour, so a scene that holds
+    // only the clear colour leaves the back buffer as just cleared: the copy is skipped.
+    const bool sceneIsClear = Local->SceneClear && Local->SceneClearColor == ClearColor && (ClearColor >> 24) == 0xFF;
+    if (!sceneIsClear) {
+        // NOTE: the copy samples point-wise whatever filter is set, so it stays pixel for pixel.
+        int filter = Local->Filter;
+        Local->Filter = gl::FILTER_POINT;
+        RenderQuadVerts(*this, ScreenTex);
+        Local->Filter = filter;
+    }
     SetAdaptScreen(AdaptW, AdaptH);
     return 0;
 }

@@ -60,6 +60,7 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
 {
     if (!g.Device || (g.FrameState != 1 && g.FrameState != 3) || n <= 0) return;
     QORGFX_LOCAL& l = *g.Local;
+    if (g.FrameState == 1) l.SceneClear = false;
     const GL_TEXTURE gt = GlTexture(g, tex);
     const uint32_t name = gt.Name;
     if (l.MatrixChanged || l.Matrices.empty()) {

@@ -29,6 +29,9 @@ struct QORGFX_LOCAL {
     int Filter = platform::gl::FILTER_POINT;
     uint32_t SceneFramebuffer = 0;
     bool ResetReported = true;       // BeginFrame has told about the last mode change
+    // The scene target holds nothing but SceneClearColor: cleared, and not drawn into since.
+    bool SceneClear = false;
+    uint32_t SceneClearColor = 0;
     bool OnBackBuffer = false;
 };
 

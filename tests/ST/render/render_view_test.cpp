@@ -276,6 +276,55 @@ TEST(Passes, SceneIsCopiedPixelForPixelAtEveryMode)
     }
 }
 
+TEST(Passes, EmptySceneIsNeitherClearedAgainNorCopiedButLooksTheSame)
+{
+    testsupport::GlFixture fx;
+    if (!fx.Open(64, 48)) GTEST_SKIP() << "no display";
+    QOR::QORGFX& g = fx.Gfx;
+    QOR::QOR4 q{};
+    q.V[0] = {0, 0, 0, 0};
+    q.V[1] = {0, 10, 0, 1};
+    q.V[2] = {10, 10, 1, 1};
+    q.V[3] = {10, 0, 1, 0};
+    q.Texture = g.DefaultTexture;
+    q.Blend = QOR::JENUM::BLEND_ALPHA;
+    q.Color = 0xFFFF0000u;
+    // Frames in turn: whether the scene pass draws the red quad, the clear colour, and the draw
+    // calls the frame may cost (quad and copy, or nothing at all for an empty scene).
+    struct Case {
+        bool quad;
+        uint32_t clear;
+        uint64_t calls;
+    } frames[] = {
+        {true, 0xFF102030u, 2},  {false, 0xFF102030u, 0}, {false, 0xFF102030u, 0},
+        {false, 0xFF405060u, 0}, {true, 0xFF405060u, 2},  {false, 0xFF405060u, 0},
+        // A clear colour that is not opaque is copied as ever.
+        {false, 0x80405060u, 1},
+    };
+    for (const Case& c : frames) {
+        g.ClearColor = c.clear;
+        uint64_t before = g.DrawCalls();
+        ASSERT_TRUE(fx.Frame([&] {
+            if (c.quad) g.RenderQOR4(&q, 20, 20, 1, 1, 0, 0, 0);
+        }));
+        EXPECT_EQ(g.DrawCalls() - before, c.calls) << std::hex << c.clear << " quad " << c.quad;
+        std::vector<uint32_t> scene = fx.SceneTexture();
+        int redBack = 0, redScene = 0, otherBack = 0, otherScene = 0;
+        for (size_t i = 0; i < scene.size(); ++i) {
+            redBack += fx.Pixels[i] == 0xFFFF0000u;
+            redScene += scene[i] == 0xFFFF0000u;
+            // The back buffer may keep no alpha: its colour is compared.
+            otherBack += fx.Pixels[i] != 0xFFFF0000u &&
+                         !testsupport::ColorNear(fx.Pixels[i] | 0xFF000000u, c.clear | 0xFF000000u, 1);
+            otherScene += scene[i] != 0xFFFF0000u && scene[i] != c.clear;
+        }
+        EXPECT_EQ(redBack, c.quad ? 100 : 0) << std::hex << c.clear;
+        EXPECT_EQ(redScene, c.quad ? 100 : 0) << std::hex << c.clear;
+        EXPECT_EQ(otherBack, 0) << std::hex << c.clear;
+        EXPECT_EQ(otherScene, 0) << std::hex << c.clear;
+    }
+}
+
 TEST(Modes, ListsLandscapeModesOfTheDisplay)
 {
     testsupport::GlFixture fx;
