@@ -3,6 +3,8 @@
 // window, so it is tested on its own.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,18 +52,35 @@ bool IsWorkFolderFile(const std::string& name);
 // Full paths (dir + "/" + name) of the names that pass IsWorkFolderFile and exist, in order.
 std::vector<std::string> ExitPaths(const std::string& dir, const std::vector<std::string>& names);
 
-// One pacing step of the render loop: adds the iteration's time to the frame accumulator and
-// to the time since the last drawn frame. True when a frame is due; then frameDt is the time
-// since the last drawn frame, one frame is taken off the accumulator and that time restarts.
+// Frames the accumulator may owe at most: after a stall, or while a display slower than the
+// rate holds every swap, the loop draws a few frames in a row, never a growing backlog.
+inline constexpr float kMaxOwedFrames = 3;
+
+// One pacing step of the render loop: adds the iteration's time to the frame accumulator
+// (bounded by kMaxOwedFrames) and to the time since the last drawn frame. True when a frame
+// is due; then frameDt is the time since the last drawn frame, one frame is taken off the
+// accumulator and that time restarts.
 inline bool PaceFrame(float& acc, float& sinceFrame, float dt, int rate, float& frameDt)
 {
     acc += dt * rate;
+    if (acc > kMaxOwedFrames) acc = kMaxOwedFrames;
     sinceFrame += dt;
     if (acc < 1) return false;
     frameDt = sinceFrame;
     acc -= 1;
     sinceFrame = 0;
     return true;
+}
+
+// Milliseconds until the accumulator reaches a frame, sinceUpdateMs after the update that
+// last fed it; 0 when a frame is due already.
+inline int FrameWaitMs(float acc, int rate, uint32_t sinceUpdateMs)
+{
+    if (rate <= 0 || acc >= 1) return 0;
+    // Rounded up: waking a little late keeps the rest in the accumulator, waking early costs
+    // one more turn.
+    const int due = static_cast<int>(std::ceil((1 - acc) * 1000.0f / static_cast<float>(rate)));
+    return due > static_cast<int>(sinceUpdateMs) ? due - static_cast<int>(sinceUpdateMs) : 0;
 }
 
 } // namespace QOR::shell

@@ -1,6 +1,7 @@
 // The main loop: loading frames while the loader runs, then update (timer, callback, input
-// ageing) and render (at most RenderRate drawn frames a second) each turn; focus pauses;
-// at the end the loader is waited for and the exit files are opened.
+// ageing) and render (at most RenderRate drawn frames a second) each turn, waiting for events
+// between frames; focus pauses; at the end the loader is waited for and the exit files are
+// opened.
 // Depends on the renderer, the window pump, the file service and the platform wait.
 #include <algorithm>
 #include <chrono>
@@ -22,13 +23,25 @@ namespace {
 // How long a paused loop sleeps when no event arrives.
 constexpr int kPausedWaitMs = 50;
 
+// Between frames the loop waits for events until the next frame is due, instead of spinning
+// through updates that change nothing: an event wakes it at once, so input is not delayed.
+void WaitForFrame(ST_GAME& game)
+{
+    if (!game.Running || game.Paused || game.LoadingState > 0) return;
+    const int ms = shell::FrameWaitMs(game.RenderAcc, game.RenderRate, ClockMs() - game.Timer.Last);
+    if (ms > 0) platform::WaitForMessage(ms);
+}
+
 } // namespace
 
 int ST_GAME::Run()
 {
     shell::Say("RUN!");
     Running = 1;
-    while (Running) Step();
+    while (Running) {
+        Step();
+        WaitForFrame(*this);
+    }
     // The loader may still be building objects that live in globals: let it finish first.
     JoinLoader();
     OpenExitFiles();

@@ -168,13 +168,45 @@ TEST(FramePacing, FiveMillisecondIterations)
     for (size_t i = 0; i < dts.size(); ++i) EXPECT_NEAR(dts[i], want[i], 1e-6f);
 }
 
-TEST(FramePacing, StallDrawsOnConsecutiveIterations)
+TEST(FramePacing, StallOwesAFewFramesAtMost)
 {
     float acc = 0, since = 0, frameDt = 0;
     ASSERT_TRUE(PaceFrame(acc, since, 0.18f, 90, frameDt));
-    EXPECT_NEAR(acc, 15.2f, 1e-4f);
+    EXPECT_NEAR(frameDt, 0.18f, 1e-6f);
+    EXPECT_NEAR(acc, kMaxOwedFrames - 1, 1e-4f);
     int consecutive = 1;
     while (PaceFrame(acc, since, 0.0f, 90, frameDt)) ++consecutive;
-    EXPECT_EQ(consecutive, 16);
+    EXPECT_EQ(consecutive, 3);
     EXPECT_LT(acc, 1.0f);
+}
+
+TEST(FramePacing, SlowerRefreshDrawsEveryTurnWithoutABacklog)
+{
+    // A 60 Hz display holding every swap: each turn adds 1.5 frames and draws one.
+    float acc = 0, since = 0, frameDt = 0;
+    int drawn = 0;
+    for (int it = 0; it < 6000; ++it) {
+        if (PaceFrame(acc, since, 1.0f / 60, 90, frameDt)) ++drawn;
+        ASSERT_LE(acc, kMaxOwedFrames);
+    }
+    EXPECT_EQ(drawn, 6000);
+}
+
+TEST(FramePacing, WaitLastsUntilTheNextFrameIsDue)
+{
+    struct Case {
+        float acc;
+        uint32_t sinceUpdateMs;
+        int want;
+    } cases[] = {
+        {0.0f, 0, 12},   // 11.1 ms, rounded up
+        {0.5f, 0, 6},    // 5.6 ms
+        {0.5f, 4, 2},
+        {0.5f, 9, 0},    // the update was long ago: due now
+        {0.99f, 0, 1},
+        {1.0f, 0, 0},    // a frame is owed: no wait
+        {2.5f, 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FrameWaitMs(c.acc, 90, c.sinceUpdateMs), c.want) << c.acc << " " << c.sinceUpdateMs;
+    EXPECT_EQ(FrameWaitMs(0.0f, 0, 0), 0);
 }

@@ -1,6 +1,7 @@
 // The main loop on a real window and device with a hand-stepped clock: frame pacing (never
 // more than 90 drawn frames a second, the 5 ms and stall cases, GetDt inside the render
-// callbacks), the first turn without a loader, and pausing on focus loss.
+// callbacks), waiting between frames, the first turn without a loader, and pausing on focus
+// loss.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -108,7 +109,8 @@ TEST_F(ShellLoop, StallIsClampedAndCaughtUpOnConsecutiveTurns)
     EXPECT_EQ(calls.renders, 1);
     EXPECT_NEAR(calls.renderDts[0], 0.18f, 1e-6f);
 
-    // 15.2 frames are owed; each 5 ms turn adds 0.45 and draws one.
+    // The owed frames are bounded (two left after the first); each 5 ms turn adds 0.45 and
+    // draws one while a frame is owed: 2.45, 1.9, 1.35, then 0.8.
     int consecutive = 0;
     for (int i = 0; i < 100; ++i) {
         int before = calls.renders;
@@ -116,7 +118,7 @@ TEST_F(ShellLoop, StallIsClampedAndCaughtUpOnConsecutiveTurns)
         if (calls.renders == before) break;
         ++consecutive;
     }
-    EXPECT_EQ(consecutive, 27);
+    EXPECT_EQ(consecutive, 3);
     EXPECT_LT(Game->RenderAcc, 1.0f);
 }
 
@@ -134,6 +136,26 @@ TEST_F(ShellLoop, NeverMoreThanNinetyFramesASecond)
     // And it does not draw much less either.
     EXPECT_GE(calls.renders, static_cast<int>(90.0 * elapsed / 1000.0) - 1);
     EXPECT_EQ(calls.updates, 2000);
+}
+
+TEST_F(ShellLoop, RunWaitsForTheNextFrameInsteadOfSpinning)
+{
+    QOR::SetClockSource(nullptr);
+    static std::chrono::steady_clock::time_point start;
+    start = std::chrono::steady_clock::now();
+    Game->SetUpd([] {
+        ++calls.updates;
+        if (std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(300)) Game->Off();
+        return 0;
+    });
+    testing::internal::CaptureStdout();
+    Game->Run();
+    testing::internal::GetCapturedStdout();
+    // 300 ms hold 27 frames, and the switch to the real clock owes a few at the start; a loop
+    // that spins turns thousands of times between them.
+    EXPECT_GE(calls.renders, 15);
+    EXPECT_LE(calls.renders, 31);
+    EXPECT_LE(calls.updates, 3 * calls.renders + 10);
 }
 
 TEST_F(ShellLoop, WithoutLoaderTheFirstTurnUpdatesAndDraws)
