@@ -9,6 +9,7 @@ PACKAGES=(
   # engine and game
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev
   libpugixml-dev libzip-dev zlib1g-dev xdg-utils
+  libsdl2-ttf-dev libgif-dev  # launcher: window text, busy picture writer
   # tests
   libgtest-dev libgmock-dev xvfb xauth libgl1-mesa-dri zip unzip
   # fuzz targets (libFuzzer comes with clang's runtime libraries)
