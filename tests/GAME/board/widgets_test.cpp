@@ -60,6 +60,26 @@ protected:
         ASSERT_TRUE(fx.Open(1024, 768)) << "no display";
     }
     static void Dt(float dt) { QOR::GetGame()->Timer.Delta = dt; }
+    // A click on the pocket button (press, release), then the pointer away from it.
+    static void ClickPocket(PUZZLE_POCKET& p)
+    {
+        Mouse(20, 20, 1);
+        p.Update();
+        Mouse(20, 20, -1);
+        p.Update();
+        Mouse(900, 700, 0);
+    }
+    // The pocket clicked, one second of frames at 60 a second, and drawn.
+    void ClickSettleAndDraw(PUZZLE_POCKET& p)
+    {
+        ClickPocket(p);
+        for (int i = 0; i < 60; ++i) p.Update();
+        ASSERT_FALSE(p.SlideDir);
+        ASSERT_TRUE(fx.Frame([&] {
+            p.Render();
+            p.RenderButton();
+        }));
+    }
     // Screenshots go to the folder named by JIGSAW_SHOTS (to look at), else the test's own.
     void Shot(char const* name)
     {
@@ -235,20 +255,13 @@ TEST_F(BoardWidgets, PocketSlidesOpenAndClosedInHalfASecond)
         EXPECT_FALSE(p.MouseInPocket());
 
         // Closing, then a click halfway opens it again from where it is.
-        Mouse(20, 20, 1);
-        p.Update();
-        Mouse(20, 20, -1);
-        p.Update();
+        ClickPocket(p);
         EXPECT_EQ(p.SlideDir, -1);
-        Mouse(600, 400, 0);
         for (int i = 0; i < static_cast<int>(fps / 8); ++i) p.Update();
         float halfway = p.SlideX;
         EXPECT_LT(halfway, 584);
         EXPECT_GT(halfway, 30);
-        Mouse(20, 20, 1);
-        p.Update();
-        Mouse(20, 20, -1);
-        p.Update();
+        ClickPocket(p);
         EXPECT_EQ(p.SlideDir, 1);
         EXPECT_GT(p.SlideX, halfway - 614.0f / fps * 2 - 1);
         p.Reset();
@@ -261,17 +274,7 @@ TEST_F(BoardWidgets, OpenPocketCoversTheTopLeftOfTheScreen)
 {
     PUZZLE_POCKET p;
     Dt(1.0f / 60);
-    Mouse(20, 20, 1);
-    p.Update();
-    Mouse(20, 20, -1);
-    p.Update();
-    Mouse(900, 700, 0);
-    for (int i = 0; i < 60; ++i) p.Update();
-    ASSERT_FALSE(p.SlideDir);
-    ASSERT_TRUE(fx.Frame([&] {
-        p.Render();
-        p.RenderButton();
-    }));
+    ClickSettleAndDraw(p);
     Shot("pocket_open.png");
     testsupport::Box fill = testsupport::Find(fx, kFill);
     EXPECT_EQ(fill.x0, 0);
@@ -288,16 +291,7 @@ TEST_F(BoardWidgets, OpenPocketCoversTheTopLeftOfTheScreen)
     // The button shows its disabled frame while the pocket is open.
     EXPECT_EQ(fx.Pixel(20, 20), 0xFF808080u);
 
-    Mouse(20, 20, 1);
-    p.Update();
-    Mouse(20, 20, -1);
-    p.Update();
-    Mouse(900, 700, 0);
-    for (int i = 0; i < 60; ++i) p.Update();
-    ASSERT_TRUE(fx.Frame([&] {
-        p.Render();
-        p.RenderButton();
-    }));
+    ClickSettleAndDraw(p);
     Shot("pocket_closed.png");
     corner = testsupport::Find(fx, kCorner);
     EXPECT_EQ(corner.x0, 20);
