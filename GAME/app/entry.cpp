@@ -35,10 +35,14 @@ bool StartProgram()
 
     // Every pack opens with a password from the key file, so it is read before the first.
     const bool haveKeys = QOR::ifile.CheckFileExist(kPackPasswordFile);
-    LoadPackPasswords(kPackPasswordFile);
-    if (!haveKeys) {
-        std::fprintf(stderr, "Cannot start: the pack key file %s is missing from the working folder.\n",
-                     kPackPasswordFile);
+    if (!LoadPackPasswords(kPackPasswordFile)) {
+        // Empty passwords would open no pack and leave a blank window: stop with a plain word.
+        if (!haveKeys)
+            std::fprintf(stderr, "Cannot start: the pack key file %s is missing from the working folder.\n",
+                         kPackPasswordFile);
+        else
+            std::fprintf(stderr, "Cannot start: the pack key file %s cannot be read or lacks a password.\n",
+                         kPackPasswordFile);
         return false;
     }
 

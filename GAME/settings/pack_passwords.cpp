@@ -40,8 +40,10 @@ bool LoadPackPasswords(const char* path)
     std::vector<bool> found(slots.size(), false);
     for (const PackPasswordSlot& slot : slots) *slot.target = CopySettingText("");
 
-    std::ifstream in(path ? path : "", std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    if (path && std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         std::printf("%s not found: the packs cannot be opened\n", path ? path : "(null)");
         std::fflush(stdout);
         return false;
@@ -50,6 +52,8 @@ bool LoadPackPasswords(const char* path)
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        // Editors on some systems start a UTF-8 file with a byte-order mark.
+        if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         const size_t eq = line.find('=');
@@ -60,7 +64,8 @@ bool LoadPackPasswords(const char* path)
             continue;
         }
         *slot->target = CopySettingText(line.c_str() + eq + 1);
-        found[slot - slots.data()] = true;
+        // An empty value opens no pack: it counts as no value at all.
+        found[slot - slots.data()] = eq + 1 < line.size();
     }
     bool all = true;
     for (size_t i = 0; i < slots.size(); ++i) {

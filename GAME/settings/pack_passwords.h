@@ -25,8 +25,9 @@ struct PackPassword {
 const std::vector<PackPasswordSlot>& PackPasswordSlots();
 
 // Fills every password global from the key file; a global without a line gets the empty
-// text. True when the file was read and held a value for every global. Lines that are
-// empty or start with '#' are skipped; the value is everything after the first '='.
+// text. True when the file (a regular file) was read and held a non-empty value for every
+// global. Lines that are empty or start with '#' are skipped, as is a UTF-8 byte-order mark
+// at the start; the value is everything after the first '='.
 bool LoadPackPasswords(const char* path);
 
 // Writes the key file: one line per entry, "NAME=value" and a line feed. False, and no file

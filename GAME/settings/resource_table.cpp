@@ -11,13 +11,13 @@ const std::vector<SettingRow>& ResourceRows()
         SET_TEXT(nullptr, "progress_file", C_NAME_PROGRESS_FILE, "Progress.xml"),
 
         SET_TEXT("fonts", "big_font", chFONT_BIG, "Font_big.fnt"),
-        SET_INT_AT("fonts", "big_font", "space", FONT_SPACE_BIG, -8),
+        SET_SPACING("fonts", "big_font", FONT_SPACE_BIG, -8),
         SET_TEXT("fonts", "font", chFONT_COMIX, "PuzzleComix.fnt"),
-        SET_INT_AT("fonts", "font", "space", FONT_SPACE_SMALL, -6),
+        SET_SPACING("fonts", "font", FONT_SPACE_SMALL, -6),
         SET_TEXT("fonts", "font_loading", chFONT_LOADING, "Font_big.fnt"),
-        SET_INT_AT("fonts", "font_loading", "space", FONT_SPACE_LOADING, -8),
+        SET_SPACING("fonts", "font_loading", FONT_SPACE_LOADING, -8),
         SET_TEXT("fonts", "font_expense", chFONT_EXPENSE, "numbers.fnt"),
-        SET_INT_AT("fonts", "font_expense", "space", FONT_SPACE_EXPENSE, -8),
+        SET_SPACING("fonts", "font_expense", FONT_SPACE_EXPENSE, -8),
 
         SET_TEXT("packs", "loading_pack", C_NAME_PACK_LOADING, "DATA/loading"),
         SET_TEXT("packs", "menu_pack", C_NAME_PACK_MENU, "DATA/menu"),

@@ -33,6 +33,21 @@ const char* SkipBlanks(const char* s)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Widest field width or precision a format text may ask for: a wider one only pads, and a
+// huge one makes every formatting of the text slow.
+constexpr int kMaxFieldWidth = 99;
+
+// Skips the digits at s; false when they give a number above kMaxFieldWidth.
+bool SkipFieldNumber(const char*& s)
+{
+    int value = 0;
+    for (; IsDigit(*s); ++s) {
+        value = value * 10 + (*s - '0');
+        if (value > kMaxFieldWidth) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int ParseSettingInt(const char* text)
@@ -90,7 +105,8 @@ namespace {
 
 // The printf arguments a format text reads, one letter each: 'i' an int (also the '*' of a
 // width or precision), 'd' a double, 's' a string, 'p' a pointer. False for anything that
-// cannot be matched safely against the arguments the program passes.
+// cannot be matched safely against the arguments the program passes, and for a width or
+// precision above kMaxFieldWidth.
 bool ArgumentKinds(const char* s, std::string& kinds)
 {
     for (; *s; ++s) {
@@ -101,16 +117,16 @@ bool ArgumentKinds(const char* s, std::string& kinds)
         if (*s == '*') {
             kinds += 'i';
             ++s;
-        } else {
-            while (IsDigit(*s)) ++s;
+        } else if (!SkipFieldNumber(s)) {
+            return false;
         }
         if (*s == '.') {
             ++s;
             if (*s == '*') {
                 kinds += 'i';
                 ++s;
-            } else {
-                while (IsDigit(*s)) ++s;
+            } else if (!SkipFieldNumber(s)) {
+                return false;
             }
         }
         switch (*s) {

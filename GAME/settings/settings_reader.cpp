@@ -26,9 +26,13 @@ void Store(const SettingRow& row, const pugi::xml_node& element)
     case SettingKind::Text:
         *static_cast<char**>(row.target) = CopySettingText(value);
         break;
-    case SettingKind::Int:
-        *static_cast<int*>(row.target) = ParseSettingInt(value);
+    case SettingKind::Int: {
+        int v = ParseSettingInt(value);
+        // A huge spacing would overflow the pen of every text drawn with the font.
+        if (row.flags & kSettingSpacing) v = v < -kMaxFontSpacing ? -kMaxFontSpacing : v > kMaxFontSpacing ? kMaxFontSpacing : v;
+        *static_cast<int*>(row.target) = v;
         break;
+    }
     case SettingKind::Float:
         *static_cast<float*>(row.target) = ParseSettingFloat(value);
         break;

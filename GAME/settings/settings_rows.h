@@ -17,6 +17,9 @@
     GAME::SettingRow{group, element, "var", nullptr, GAME::SettingKind::Text, nullptr, def, 0.0, GAME::kSettingWritten}
 #define SET_INT_AT(group, element, attribute, global, def) \
     GAME::SettingRow{group, element, attribute, #global, GAME::SettingKind::Int, SET_TARGET(int, global), nullptr, def, GAME::kSettingWritten}
+#define SET_SPACING(group, element, global, def) \
+    GAME::SettingRow{group, element, "space", #global, GAME::SettingKind::Int, SET_TARGET(int, global), nullptr, def, \
+                     GAME::kSettingWritten | GAME::kSettingSpacing}
 #define SET_INT(group, element, global, def) SET_INT_AT(group, element, "var", global, def)
 #define SET_FLOAT(group, element, global, def) \
     GAME::SettingRow{group, element, "var", #global, GAME::SettingKind::Float, SET_TARGET(float, global), nullptr, def, GAME::kSettingWritten}

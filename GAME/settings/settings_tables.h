@@ -17,7 +17,11 @@ enum SettingFlag : unsigned {
     // A text used as a printf format: a loaded text that would read arguments the default
     // does not take (more of them, or of other kinds) is replaced by the default.
     kSettingFormat = 4u,
+    // A font spacing in pixels: a loaded value is kept within +-kMaxFontSpacing.
+    kSettingSpacing = 8u,
 };
+
+inline constexpr int kMaxFontSpacing = 100;
 
 struct SettingRow {
     // Element under the root that holds the value's element; null for a child of the root.

@@ -3,15 +3,14 @@
 
 #include <string>
 
+#include "ST/platform/path.h"
+
 namespace QOR::filedetail {
 
 // Callers write Windows-style paths; a backslash is a separator here too.
 inline std::string ToPath(char const* path)
 {
-    std::string s = path ? path : "";
-    for (char& c : s)
-        if (c == '\\') c = '/';
-    return s;
+    return platform::NativePath(path);
 }
 
 } // namespace QOR::filedetail

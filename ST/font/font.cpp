@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -18,6 +19,16 @@ namespace {
 // printf output is cut to 595 bytes and the terminator.
 constexpr std::size_t kTextLimit = 596;
 constexpr std::size_t kWideLimit = 600;
+
+// A text drawn or measured verbatim in 16-bit units, cut like the formatting buffers cut:
+// at most 599 bytes, between two characters. Whatever its length, a draw stays cheap.
+std::u16string LimitedWide(char const* text)
+{
+    if (!text) return {};
+    std::size_t n = strnlen(text, kWideLimit);
+    if (n < kWideLimit) return Utf8ToUtf16(text);
+    return Utf8ToUtf16(std::string(text, Utf8TrimPartial(text, kWideLimit - 1)).c_str());
+}
 } // namespace
 
 JFONT::JFONT(char const* path, int)
@@ -128,7 +139,7 @@ void JFONT::Render(int x, int y, wchar_t const* format, ...)
 
 void JFONT::Rende(int x, int y, char const* text)
 {
-    std::u16string wide = Utf8ToUtf16(text);
+    std::u16string wide = LimitedWide(text);
     Rende(x, y, wide.c_str());
 }
 
@@ -181,7 +192,7 @@ int JFONT::GetStringLenght(char16_t const* text)
 
 int JFONT::GetStringLenght(char const* text)
 {
-    std::u16string wide = Utf8ToUtf16(text);
+    std::u16string wide = LimitedWide(text);
     return GetStringLenght(wide.c_str());
 }
 

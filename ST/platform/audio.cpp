@@ -1,5 +1,6 @@
 // Audio on SDL and SDL_mixer: subsystem start, mixer device and chunk playback.
 #include "ST/platform/audio.h"
+#include "ST/platform/path.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -51,7 +52,7 @@ void AudioShutdown()
 AudioChunk* ChunkLoadFile(const char* path)
 {
     if (!path) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
+    SDL_RWops* rw = SDL_RWFromFile(NativePath(path).c_str(), "rb");
     if (!rw) return nullptr;
     return Wrap(Mix_LoadWAV_RW(rw, 1));
 }

@@ -1,5 +1,6 @@
 // Picture decoding and PNG saving on SDL2_image.
 #include "ST/platform/image_sdl.h"
+#include "ST/platform/path.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -56,7 +57,7 @@ uint32_t* IntoVector(int w, int h, void* ctx)
 
 bool DecodeImageFileInto(char const* path, PixelAlloc alloc, void* ctx)
 {
-    return path && FromRw(SDL_RWFromFile(path, "rb"), Extension(path), alloc, ctx);
+    return path && FromRw(SDL_RWFromFile(NativePath(path).c_str(), "rb"), Extension(path), alloc, ctx);
 }
 
 bool DecodeImageInto(const void* data, size_t size, PixelAlloc alloc, void* ctx, char const* name)

@@ -140,6 +140,9 @@ int JTEXTBOX::Update(int, float)
     else Cursor.BlinkTimer = 0;
 
     int len = static_cast<int>(Text.size());
+    // The cursor is a public field: whatever it holds, edits stay inside the text.
+    if (Cursor.Position < 0) Cursor.Position = 0;
+    if (Cursor.Position > len) Cursor.Position = len;
     if (Input->Lkm() != 0) {
         int x = static_cast<int>(X), y = static_cast<int>(Y);
         int w = static_cast<int>(Width), h = static_cast<int>(Height);

@@ -157,4 +157,32 @@ TEST_F(ProgramTest, MissingKeyFileStopsTheStart)
     EXPECT_EQ(p.Output.find("RUN!"), std::string::npos);
 }
 
+// A key file that is there but gives no usable passwords stops the start the same way.
+TEST_F(ProgramTest, UnusableKeyFileStopsTheStart)
+{
+    ASSERT_FALSE(Dir.empty());
+    Options o;
+    o.keyFile = false;
+    ASSERT_TRUE(MakeData(o, false));
+    const fs::path key = Dir / "DATA" / "packs.key";
+    std::string allButOne;
+    for (const GAME::PackPasswordSlot& slot : GAME::PackPasswordSlots())
+        if (std::string(slot.global) != "C_PAS_GUI") allButOne += std::string(slot.global) + "=" + kPassword + "\n";
+    struct Case { const char* what; std::string bytes; bool folder; };
+    const Case cases[] = {{"folder", "", true}, {"empty", "", false}, {"one missing", allButOne, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(key);
+        if (c.folder) fs::create_directory(key);
+        else std::ofstream(key, std::ios::binary) << c.bytes;
+        GAME_PROCESS p;
+        ASSERT_TRUE(Start(p));
+        ASSERT_TRUE(p.WaitEnd(kEndMs)) << p.Output;
+        EXPECT_NE(p.Status, 0);
+        EXPECT_NE(Stderr().find("pack key file DATA/packs.key cannot be read or lacks a password"), std::string::npos)
+            << Stderr();
+        EXPECT_EQ(p.Output.find("RUN!"), std::string::npos);
+    }
+}
+
 } // namespace

@@ -62,7 +62,36 @@ TEST_F(PackKeys, OddLinesAreSkippedAndNoValueIsPrinted)
     EXPECT_NE(out.find("line 4 "), std::string::npos) << out;
     EXPECT_NE(out.find("line 5 "), std::string::npos) << out;
     EXPECT_NE(out.find("no value for C_PAS_LOADING"), std::string::npos) << out;
-    EXPECT_EQ(out.find("no value for C_PAS_MUSIC"), std::string::npos) << out;
+    EXPECT_NE(out.find("no value for C_PAS_MUSIC"), std::string::npos) << out;
+    EXPECT_EQ(out.find("no value for C_PAS_GUI"), std::string::npos) << out;
+}
+
+// Whatever is wrong with the key file, the start is refused; a byte-order mark is not wrong.
+TEST_F(PackKeys, UnusableKeyFilesAreRefusedAndAByteOrderMarkIsSkipped)
+{
+    std::string whole;
+    for (const auto& p : GAME::DefaultPackPasswords()) whole += std::string(p.global) + "=" + p.value + "\n";
+    fs::create_directory("folder.key");
+    WriteBytes("empty.key", "");
+    WriteBytes("short.key", whole.substr(0, whole.rfind("C_PAS_EDITION")));
+    WriteBytes("blank.key", whole + "C_PAS_GUI=\n");
+    WriteBytes("bom.key", "\xEF\xBB\xBF" + whole);
+    WriteBytes("bom-crlf.key", "\xEF\xBB\xBF# keys\r\n" + whole);
+    struct Case { const char* file; bool ok; };
+    const Case cases[] = {
+        {"folder.key", false}, {"empty.key", false}, {"short.key", false}, {"blank.key", false},
+        {"bom.key", true}, {"bom-crlf.key", true}, {".", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(GAME::LoadPackPasswords(c.file), c.ok);
+        std::string out = testing::internal::GetCapturedStdout();
+        if (c.ok) {
+            EXPECT_EQ(out, "");
+            EXPECT_STREQ(C_PAS_LOADING, "kelp7");
+        }
+    }
 }
 
 TEST_F(PackKeys, WriterRefusesWhatCannotBeReadBack)

@@ -3,6 +3,7 @@
 // conversions would read more than their default's arguments falling back to the default.
 #include "GAME/settings/settings.h"
 #include "GAME/settings/settings_globals.h"
+#include "GAME/settings/settings_tables.h"
 #include "settings_test_util.h"
 
 using namespace settingstest;
@@ -125,6 +126,16 @@ TEST_F(EditedFiles, ConfigIsReadByNameWithMissingKeysZero)
     EXPECT_STREQ(chTEXT_COMPANY_NAME, "Studio");
 }
 
+TEST_F(EditedFiles, FontSpacingIsBounded)
+{
+    Edit("resource.xml", "space=\"-8\"", "space=\"2147483647\"");
+    Edit("resource.xml", "space=\"-6\"", "space=\"-99999\"");
+    Load();
+    EXPECT_EQ(FONT_SPACE_BIG, GAME::kMaxFontSpacing);
+    EXPECT_EQ(FONT_SPACE_SMALL, -GAME::kMaxFontSpacing);
+    EXPECT_EQ(FONT_SPACE_EXPENSE, -8);
+}
+
 TEST_F(EditedFiles, OptionalStringsAndWindowName)
 {
     static std::string named;
@@ -182,6 +193,12 @@ TEST_F(EditedFiles, FormatTextsMayReadOnlyTheDefaultsArguments)
         {"score_board_item_time", "%0*i:%0*i:%0*i", false},
         {"change_screen_count", "%.*i", false},
         {"change_screen_distort", "%+i %%", true},
+        // A huge width or precision would make every formatting of the text slow.
+        {"score_up", "%999999999i", false},
+        {"score_up", "%.100d", false},
+        {"score_up", "%99d", true},
+        {"main_header", "%.99s", true},
+        {"main_header", "%0000000000000000100s", false},
     };
     const std::string original = ReadBytes("strings.xml");
     for (const FormatCase& c : cases) {

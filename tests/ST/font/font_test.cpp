@@ -83,6 +83,20 @@ TEST_F(Font, MeasuresTheFirstLineWithSpacing)
     EXPECT_EQ(f.LineHeight, 12);
 }
 
+// A verbatim text (a settings text, say) is cut at the 600-byte buffer as formatted text is:
+// a 10 MB text draws and measures as its first 599 bytes, cut between characters.
+TEST_F(Font, VerbatimTextIsCutAtTheBufferLimit)
+{
+    QOR::JFONT f("fixture.fnt", 0);
+    const std::string huge(10u << 20, 'A');
+    std::string be;
+    for (int i = 0; i < 400; ++i) be += "\xD0\x91";
+    EXPECT_EQ(f.GetStringLenght(huge.c_str()), 599 * (8 + 3));
+    EXPECT_EQ(f.GetStringLenght(be.c_str()), 299 * (7 + 3));
+    EXPECT_EQ(f.GetStringLenght(huge.substr(0, 599).c_str()), 599 * (8 + 3));
+    ASSERT_TRUE(fx.Frame([&] { f.Rende(0, 0, huge.c_str()); }));
+}
+
 TEST_F(Font, BrokenFilesLoadAsEmptyFonts)
 {
     testing::internal::CaptureStdout();

@@ -99,6 +99,13 @@ TEST_F(Sound, LoadsFromFileAndFailsSoftly)
     std::ofstream(path, std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
     ST_A* fromFile = ss->GetSound(path.c_str());
     EXPECT_NE(fromFile->Chunk, nullptr);
+    // Backslashes are separators, as everywhere in the file service.
+    std::string back = path;
+    for (char& c : back)
+        if (c == '/') c = '\\';
+    ST_A* backslashed = ss->GetSound(back.c_str());
+    EXPECT_NE(backslashed->Chunk, nullptr);
+    delete backslashed;
     std::filesystem::remove(path);
 
     // A missing file and undecodable bytes give sounds without a chunk, not null.

@@ -85,6 +85,30 @@ TEST_F(TextBox, EditsAtTheCursor)
     EXPECT_EQ(box.Update(0, 0), 0);          // no event
 }
 
+TEST_F(TextBox, CursorOutsideTheTextIsBroughtBackBeforeAnyEdit)
+{
+    struct Case { int position; const wchar_t* typed; std::u16string want; int cursor; };
+    const Case cases[] = {
+        {-5, L"x", u"xab", 1},
+        {-2147483647 - 1, L"x", u"xab", 1},
+        {99, L"x", u"abx", 3},
+        {2147483647, L"xy", u"abxy", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        JTEXTBOX box("field.png", &font);
+        Type(box, L"ab");
+        box.Cursor.Position = c.position;
+        EXPECT_EQ(Type(box, c.typed), 1);
+        EXPECT_EQ(box.Text, c.want);
+        EXPECT_EQ(box.Cursor.Position, c.cursor);
+        box.Cursor.Position = c.position;
+        Key(box, QOR::JVK_BACK);
+        Key(box, QOR::JVK_DELETE);
+        EXPECT_LE(box.Text.size(), c.want.size());
+    }
+}
+
 TEST_F(TextBox, RefusesCharactersOneByOneAndKeepsTheLimit)
 {
     struct Case { const wchar_t* typed; std::u16string kept; };
