@@ -3,6 +3,7 @@
 #include "GAME/board/cut_geometry.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "GAME/board/cut_pieces.h"
@@ -156,12 +157,11 @@ void DrawEdges(const CUT_LAYOUT& l, const std::vector<EDGE>& edges, uint32_t col
 
 } // namespace
 
-CUT_LAYOUT ComputeCutLayout(int w, int h, int minCount, float distortion)
+namespace {
+
+void GridForCount(CUT_LAYOUT& l, int count)
 {
-    CUT_LAYOUT l;
-    l.W = w > 0 ? w : 1;
-    l.H = h > 0 ? h : 1;
-    l.MinCount = std::max(minCount, kMinPieceCount);
+    l.MinCount = count;
     const float ratio = static_cast<float>(l.W) / static_cast<float>(l.H);
     if (ratio > 1.0f) {
         l.Rows = l.MinCount;
@@ -172,6 +172,23 @@ CUT_LAYOUT ComputeCutLayout(int w, int h, int minCount, float distortion)
     }
     l.CellW = static_cast<int>(static_cast<double>(l.W) / l.Cols + 0.5);
     l.CellH = static_cast<int>(static_cast<double>(l.H) / l.Rows + 0.5);
+}
+
+} // namespace
+
+CUT_LAYOUT ComputeCutLayout(int w, int h, int minCount, float distortion)
+{
+    CUT_LAYOUT l;
+    l.W = w > 0 ? w : 1;
+    l.H = h > 0 ? h : 1;
+    const int asked = std::max(minCount, kMinPieceCount);
+    // NOTE: a narrow picture at a large count would make millions of one-pixel pieces.
+    int count = std::min(asked, std::max(std::min(l.W, l.H), kMinPieceCount));
+    GridForCount(l, count);
+    while (count > kMinPieceCount && (l.CellW < kMinCellPixels || l.CellH < kMinCellPixels)) GridForCount(l, --count);
+    if (count != asked)
+        std::printf("Cut: %d pieces along the shorter side would make cells under %d pixels; cut with %d\n", asked,
+                    kMinCellPixels, count);
     // Distortion outside 0..1 cuts like the nearest end.
     float dist = std::clamp(distortion, 0.0f, 1.0f);
     if (!(dist == dist)) dist = 0.0f;

@@ -15,7 +15,10 @@ namespace GAME {
 // Points per piece outline: four corners and five tab points on each side.
 constexpr int kOutlinePoints = 24;
 // Pieces along the shorter side never go below this: fewer leave the outer outline sides unset.
-constexpr int kMinPieceCount = 3;
+constexpr int kMinPieceCount = 2;
+// Cells are never made smaller than this on a side while the count can still go down: the
+// memory of a cut stays a small multiple of the picture's, whatever its proportions.
+constexpr int kMinCellPixels = 4;
 
 struct CUT_LAYOUT {
     int MinCount;        // pieces along the shorter side, after clamping
@@ -26,6 +29,8 @@ struct CUT_LAYOUT {
     int W, H;            // picture size
 };
 
+// The layout for minCount pieces along the shorter side (at least kMinPieceCount), with the
+// count lowered, and a console line saying so, where cells would be under kMinCellPixels.
 CUT_LAYOUT ComputeCutLayout(int w, int h, int minCount, float distortion);
 
 // Nominal centre of the cell in column c, row r.

@@ -9,6 +9,7 @@
 #include "GAME/settings/pack_passwords.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/settings_local.h"
+#include "ST/file/file.h"
 
 namespace GAME {
 
@@ -89,15 +90,7 @@ bool WritePackPasswords(const char* path, const std::vector<PackPassword>& value
         text += p.value;
         text += '\n';
     }
-    std::FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-    }
-    return ok;
+    return QOR::ReplaceFileAtomic(path, text.data(), text.size()) == 0;
 }
 
 } // namespace GAME

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include <pugixml.hpp>
 
@@ -45,10 +47,11 @@ void SaveDefaults(const char* path, const char* rootName, const std::vector<Sett
 {
     pugi::xml_document doc;
     BuildDefaults(doc, rootName, rows);
-    if (doc.save_file(path, "\t", flags, encoding)) return;
-    // A half-written file would be read as the settings; leave nothing instead.
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    // Written whole or not at all: a half-written file would be read as the settings.
+    std::ostringstream out;
+    doc.save(out, "\t", flags, encoding);
+    const std::string bytes = out.str();
+    QOR::ReplaceFileAtomic(path, bytes.data(), bytes.size());
 }
 
 } // namespace

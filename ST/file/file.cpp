@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 namespace QOR {
@@ -115,6 +117,13 @@ int iFile::WriteInFileFirst(char const* path, char const* text)
         out += old;
     }
     return ReplaceFileAtomic(p.c_str(), out.data(), out.size());
+}
+
+std::string CurrentDirPath()
+{
+    std::error_code ec;
+    std::string dir = std::filesystem::current_path(ec).string();
+    return ec ? std::string() : dir;
 }
 
 char* iFile::GetCurrentDir()

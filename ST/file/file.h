@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct zip;
 
@@ -68,11 +69,15 @@ public:
     int DirDel(char const* path);
     int WriteInFileBack(char const* path, char const* text);
     int WriteInFileFirst(char const* path, char const* text);
+    // The working folder in WorkBuf; "" when it is longer than WorkBuf holds (use
+    // CurrentDirPath for a path of any length).
     char* GetCurrentDir();
     int SetCurrentDir(char const* path);
     int SaveData(char const* path, void* data, int size);
     int LoadData(char const* path, void* data, int size);
     int CreateDir(char const* path);
+    // A new[] 260-byte copy of the documents folder; null when it has none or it is longer
+    // than 259 bytes (use DocumentsPath for a path of any length).
     char* GetFolderPath();
     QORVECPTR<char*>* FindDir(char const* dir, char const* mask, int mode);
     void ShowMessage(char const* text, char const* caption);
@@ -89,6 +94,11 @@ public:
 };
 
 extern iFile ifile;
+
+// The working folder, whatever its length; "" only when it cannot be found (removed).
+std::string CurrentDirPath();
+// The user's documents folder, whatever its length; "" when there is no home folder.
+std::string DocumentsPath();
 
 // Replaces the file at path with size bytes of data: a temporary file in the same folder,
 // flushed to disk and renamed over the old one, so readers and crashes see the old file or

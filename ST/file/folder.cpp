@@ -168,18 +168,24 @@ static bool ReadDocumentsDir(const std::string& file, const std::string& home, s
     return !out.empty();
 }
 
-char* iFile::GetFolderPath()
+std::string DocumentsPath()
 {
     const char* home = std::getenv("HOME");
-    if (!home || !*home) return nullptr;
+    if (!home || !*home) return std::string();
     std::string h = home;
     const char* cfg = std::getenv("XDG_CONFIG_HOME");
     std::string conf = (cfg && cfg[0] == '/') ? std::string(cfg) : h + "/.config";
     std::string docs;
     if (!ReadDocumentsDir(conf + "/user-dirs.dirs", h, docs)) docs = h + "/Documents";
     while (docs.size() > 1 && docs.back() == '/') docs.pop_back();
+    return docs;
+}
+
+char* iFile::GetFolderPath()
+{
+    std::string docs = DocumentsPath();
     // The caller gets a 260-byte array; a longer folder name is a failure, not a cut path.
-    if (docs.size() > 259) return nullptr;
+    if (docs.empty() || docs.size() > 259) return nullptr;
     char* out = new char[260]();
     std::memcpy(out, docs.c_str(), docs.size());
     return out;

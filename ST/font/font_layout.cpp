@@ -21,13 +21,29 @@ FNT_GLYPH ReadGlyph(pugi::xml_node n)
                      n.attribute("height").as_int(), n.attribute("xoffset").as_int(),
                      n.attribute("yoffset").as_int()};
 }
+
+// Page coordinates and glyph sizes stay within the largest texture, offsets and the font
+// size well below it, so no sum the font makes while drawing or measuring can overflow.
+constexpr int kMaxPagePixels = 16384;
+constexpr int kMaxFontSize = 4096;
+
+bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+bool GlyphFits(FNT_GLYPH const& g)
+{
+    return Within(g.X, 0, kMaxPagePixels) && Within(g.Y, 0, kMaxPagePixels) && Within(g.Width, 0, kMaxPagePixels) &&
+           Within(g.Height, 0, kMaxPagePixels) && Within(g.XOffset, -kMaxPagePixels, kMaxPagePixels) &&
+           Within(g.YOffset, -kMaxPagePixels, kMaxPagePixels);
+}
 } // namespace
 
 FNT_LAYOUT ReadFntLayout(char const* path)
 {
     FNT_LAYOUT out;
     pugi::xml_document doc;
-    out.Parsed = path && doc.load_file(path);
+    // A damaged file leaves half a document behind: nothing of it is used.
+    if (!path || !doc.load_file(path)) return out;
+    out.Parsed = true;
     pugi::xml_node root = doc.document_element();
 
     // The size sits on the first child of the root whatever its name; in these files <info>.
@@ -42,6 +58,9 @@ FNT_LAYOUT ReadFntLayout(char const* path)
         for (pugi::xml_node n = first.next_sibling("char"); n; n = n.next_sibling("char"))
             out.Glyphs.push_back(ReadGlyph(n));
     }
+    bool fits = Within(out.Size, -kMaxFontSize, kMaxFontSize);
+    for (FNT_GLYPH const& g : out.Glyphs) fits = fits && GlyphFits(g);
+    if (!fits) return FNT_LAYOUT{};
     return out;
 }
 

@@ -19,8 +19,9 @@ struct FNT_LAYOUT {
     std::vector<FNT_GLYPH> Glyphs;   // in document order
 };
 
-// Reads the .fnt at path from disk (never from a pack). A file that cannot be read or parsed
-// gives Parsed false and an empty layout.
+// Reads the .fnt at path from disk (never from a pack). A file that cannot be read or parsed,
+// or whose numbers are out of bounds (a glyph off a 16384-pixel page, an offset beyond it, a
+// size beyond 4096), gives Parsed false and an empty layout.
 FNT_LAYOUT ReadFntLayout(char const* path);
 
 // Offsets subtracted from the pen for an anchor; len is the first line's width at scale 1.

@@ -1,41 +1,141 @@
-// Picture decoding and PNG saving on SDL2_image.
+// Picture decoding with libpng and libjpeg, and PNG saving on SDL2_image. Only the two formats
+// the game ships are decoded, recognised by their signature; the size in the header is checked
+// before any pixel is allocated, and every error (a damaged or cut file included) ends the
+// decode at once.
 #include "ST/platform/image_sdl.h"
 #include "ST/platform/path.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 namespace platform {
 
 namespace {
 
-char const* Extension(char const* name)
+// Picture files are well below this; a larger file is not read at all.
+constexpr long kMaxFileBytes = 64L << 20;
+// A progressive JPEG may split its data into very many scans, each a pass over the picture.
+constexpr int kMaxJpegScans = 256;
+
+const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool IsPng(const unsigned char* d, size_t n) { return n >= 8 && std::memcmp(d, kPngSignature, 8) == 0; }
+bool IsJpeg(const unsigned char* d, size_t n) { return n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF; }
+
+bool SizeOk(unsigned w, unsigned h) { return w >= 1 && h >= 1 && w <= kMaxImageSide && h <= kMaxImageSide; }
+
+uint32_t BigEndian32(const unsigned char* p)
 {
-    char const* dot = name ? std::strrchr(name, '.') : nullptr;
-    return dot ? dot + 1 : nullptr;
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-bool FromRw(SDL_RWops* rw, char const* type, PixelAlloc alloc, void* ctx)
+bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The chunk structure, walked before the decoder sees the file: IHDR first, every chunk
+// inside the file, and IEND at the end. A chunk that claims more bytes than remain makes
+// the decoder hunt for them (slowly, or for ever); such a file never reaches it.
+bool PngChunksWhole(const unsigned char* data, size_t size)
 {
-    if (!rw) return false;
-    SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, type);
-    if (!s) return false;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    if (!c) return false;
-    uint32_t* out = alloc(c->w, c->h, ctx);
-    if (out) {
-        SDL_LockSurface(c);
-        for (int y = 0; y < c->h; ++y) {
-            std::memcpy(out + static_cast<size_t>(y) * c->w,
-                        static_cast<const uint8_t*>(c->pixels) + static_cast<size_t>(y) * c->pitch, c->w * 4u);
-        }
-        SDL_UnlockSurface(c);
+    size_t at = 8;
+    for (bool first = true;; first = false) {
+        if (size - at < 12) return false;
+        const uint32_t length = BigEndian32(data + at);
+        const unsigned char* type = data + at + 4;
+        if (length > size - at - 12) return false;
+        for (int i = 0; i < 4; ++i)
+            if (!IsLetter(type[i])) return false;
+        if (first && (std::memcmp(type, "IHDR", 4) != 0 || length != 13)) return false;
+        if (std::memcmp(type, "IEND", 4) == 0) return true;
+        at += 12 + length;
     }
-    SDL_FreeSurface(c);
-    return out != nullptr;
+}
+
+bool DecodePng(const unsigned char* data, size_t size, PixelAlloc alloc, void* ctx)
+{
+    if (!PngChunksWhole(data, size)) return false;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) return false;
+    if (!SizeOk(image.width, image.height)) {
+        png_image_free(&image);
+        return false;
+    }
+    // Bytes B, G, R, A: 0xAARRGGBB words on this little-endian machine.
+    image.format = PNG_FORMAT_BGRA;
+    uint32_t* out = alloc(static_cast<int>(image.width), static_cast<int>(image.height), ctx);
+    if (!out) {
+        png_image_free(&image);
+        return false;
+    }
+    int ok = png_image_finish_read(&image, nullptr, out, 0, nullptr);
+    png_image_free(&image);
+    return ok != 0;
+}
+
+struct JPEG_ERROR {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+void JpegFail(j_common_ptr c)
+{
+    std::longjmp(reinterpret_cast<JPEG_ERROR*>(c->err)->jump, 1);
+}
+
+void JpegQuiet(j_common_ptr, int) {}
+
+void JpegProgress(j_common_ptr c)
+{
+    auto* d = reinterpret_cast<j_decompress_ptr>(c);
+    if (d->input_scan_number > kMaxJpegScans) JpegFail(c);
+}
+
+bool DecodeJpeg(const unsigned char* data, size_t size, PixelAlloc alloc, void* ctx)
+{
+    jpeg_decompress_struct cinfo;
+    JPEG_ERROR err;
+    jpeg_progress_mgr progress;
+    std::memset(&progress, 0, sizeof progress);
+    progress.progress_monitor = JpegProgress;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegFail;
+    err.mgr.emit_message = JpegQuiet;
+    // Everything the jump may skip over is set up before it can happen.
+    volatile bool ok = false;
+    jpeg_create_decompress(&cinfo);
+    if (setjmp(err.jump) == 0) {
+        cinfo.progress = &progress;
+        jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+        if (jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK && SizeOk(cinfo.image_width, cinfo.image_height)) {
+            cinfo.out_color_space = JCS_EXT_BGRA;
+            jpeg_start_decompress(&cinfo);
+            uint32_t* out = alloc(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), ctx);
+            if (out) {
+                while (cinfo.output_scanline < cinfo.output_height) {
+                    JSAMPROW row = reinterpret_cast<JSAMPROW>(out + static_cast<size_t>(cinfo.output_scanline) * cinfo.output_width);
+                    jpeg_read_scanlines(&cinfo, &row, 1);
+                }
+                jpeg_finish_decompress(&cinfo);
+                ok = true;
+            }
+        }
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return ok;
+}
+
+bool Decode(const unsigned char* data, size_t size, PixelAlloc alloc, void* ctx)
+{
+    if (IsPng(data, size)) return DecodePng(data, size, alloc, ctx);
+    if (IsJpeg(data, size)) return DecodeJpeg(data, size, alloc, ctx);
+    return false;
 }
 
 struct VECTOR_SINK {
@@ -49,7 +149,7 @@ uint32_t* IntoVector(int w, int h, void* ctx)
     VECTOR_SINK& v = *static_cast<VECTOR_SINK*>(ctx);
     *v.w = w;
     *v.h = h;
-    v.pixels->resize(static_cast<size_t>(w) * h);
+    v.pixels->assign(static_cast<size_t>(w) * h, 0);
     return v.pixels->data();
 }
 
@@ -57,13 +157,24 @@ uint32_t* IntoVector(int w, int h, void* ctx)
 
 bool DecodeImageFileInto(char const* path, PixelAlloc alloc, void* ctx)
 {
-    return path && FromRw(SDL_RWFromFile(NativePath(path).c_str(), "rb"), Extension(path), alloc, ctx);
+    if (!path) return false;
+    std::FILE* f = std::fopen(NativePath(path).c_str(), "rb");
+    if (!f) return false;
+    std::vector<unsigned char> bytes;
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    if (size > 0 && size <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
+        bytes.resize(static_cast<size_t>(size));
+        if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
+    }
+    std::fclose(f);
+    return !bytes.empty() && Decode(bytes.data(), bytes.size(), alloc, ctx);
 }
 
-bool DecodeImageInto(const void* data, size_t size, PixelAlloc alloc, void* ctx, char const* name)
+bool DecodeImageInto(const void* data, size_t size, PixelAlloc alloc, void* ctx, char const*)
 {
     if (!data || size == 0) return false;
-    return FromRw(SDL_RWFromConstMem(data, static_cast<int>(size)), Extension(name), alloc, ctx);
+    return Decode(static_cast<const unsigned char*>(data), size, alloc, ctx);
 }
 
 bool DecodeImageFile(char const* path, int* w, int* h, std::vector<uint32_t>* pixels)

@@ -1,5 +1,7 @@
-// Pictures through SDL2_image: decoding any supported format into exact 0xAARRGGBB pixels
-// at the picture's own size (opaque formats get alpha 255), and saving pixels as PNG.
+// Pictures: decoding PNG and JPEG (recognised by their signature, whatever the name says)
+// into exact 0xAARRGGBB pixels at the picture's own size (opaque formats get alpha 255), and
+// saving pixels as PNG. A picture larger than kMaxImageSide on a side, or damaged, fails
+// before its pixels are allocated or as soon as the damage is met.
 #pragma once
 
 #include <cstddef>
@@ -8,12 +10,16 @@
 
 namespace platform {
 
+// The renderer's largest texture side.
+constexpr unsigned kMaxImageSide = 16384;
+
 bool DecodeImageFile(char const* path, int* w, int* h, std::vector<uint32_t>* pixels);
-// name, when given, lends its extension as a format hint (for formats without a signature).
+// name is not looked at: the bytes say what they are.
 bool DecodeImage(const void* data, size_t size, int* w, int* h, std::vector<uint32_t>* pixels,
                  char const* name = nullptr);
-// The same into memory of the caller's: alloc(w, h, ctx) hands out room for w * h pixels
-// (rows without gaps); false when decoding fails or alloc gives null.
+// The same into memory of the caller's: alloc(w, h, ctx), called once the header has been
+// read and before any pixel is decoded, hands out room for w * h pixels (rows without gaps);
+// false when decoding fails or alloc gives null.
 using PixelAlloc = uint32_t* (*)(int w, int h, void* ctx);
 bool DecodeImageFileInto(char const* path, PixelAlloc alloc, void* ctx);
 bool DecodeImageInto(const void* data, size_t size, PixelAlloc alloc, void* ctx, char const* name = nullptr);

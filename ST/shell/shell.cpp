@@ -67,8 +67,9 @@ int ST_GAME::Init(char const* company, char const* product)
     Company = company ? company : "";
     Product = product ? product : "";
 
-    std::snprintf(WorkDir, sizeof WorkDir, "%s", ifile.GetCurrentDir());
-    std::string line = std::string("Execution dir is ") + WorkDir;
+    const std::string work = CurrentDirPath();
+    std::snprintf(WorkDir, sizeof WorkDir, "%s", work.c_str());
+    std::string line = std::string("Execution dir is ") + work;
     shell::Say(line.c_str());
 
     if (!ifile.CheckFileExist(GetGameProfileDirg())) CreateDefaultConfig();
@@ -102,14 +103,11 @@ void ST_GAME::JoinLoader()
 
 std::string ST_GAME::ProfileDir(bool withProduct) const
 {
-    std::string base;
-    if (char* docs = ifile.GetFolderPath()) {
-        base = docs;
-        delete[] docs;
-    } else {
-        // NOTE: without a documents folder the profile lives in the working folder.
-        base = ifile.GetCurrentDir();
-    }
+    // NOTE: without a documents folder the profile lives in the working folder; without
+    // either (a removed working folder), relative to it, never at the file system's root.
+    std::string base = DocumentsPath();
+    if (base.empty()) base = CurrentDirPath();
+    if (base.empty()) base = ".";
     std::string dir = base + "/" + shell::SafeFolderName(Company) + "/";
     if (withProduct) dir += shell::SafeFolderName(Product) + "/";
     return dir;

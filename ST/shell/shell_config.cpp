@@ -25,10 +25,8 @@ void ST_GAME::WriteConfig(int w, int h, bool full, bool log)
 {
     // The documents folder may be missing on a fresh account; the company and product
     // folders below it certainly are on a first start.
-    if (char* docs = ifile.GetFolderPath()) {
-        ifile.CreateDir(docs);
-        delete[] docs;
-    }
+    const std::string docs = DocumentsPath();
+    if (!docs.empty()) ifile.CreateDir(docs.c_str());
     ifile.CreateDir(GetProfileDirg());
     ifile.CreateDir(GetGameProfileDirg());
 

@@ -1,10 +1,13 @@
 // game.xml on pugixml and the small name checks of the shell (profile folders, window title,
-// files opened at exit). Depends on pugixml only.
+// files opened at exit). Depends on pugixml and the file service's atomic replace.
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 
 #include <pugixml.hpp>
 
+#include "ST/file/file.h"
+#include "ST/platform/path.h"
 #include "ST/shell/shell_local.h"
 
 namespace QOR::shell {
@@ -18,8 +21,12 @@ bool WriteGameXml(const char* path, const GAME_XML& v)
     main.append_attribute("support1024") = v.support1024;
     main.append_attribute("FullScreen") = v.FullScreen;
     main.append_attribute("Log") = v.Log;
-    // Only the byte-order mark flag: one element per line and no indentation.
-    return doc.save_file(path, "", pugi::format_write_bom, pugi::encoding_utf8);
+    // Only the byte-order mark flag: one element per line and no indentation. The file is
+    // replaced whole, so a crash while writing leaves the old settings.
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_write_bom, pugi::encoding_utf8);
+    const std::string bytes = out.str();
+    return ReplaceFileAtomic(path, bytes.data(), bytes.size()) == 0;
 }
 
 bool ReadGameXml(const char* path, GAME_XML& v)
@@ -67,7 +74,7 @@ void CopyGameName(char* dst, const char* src)
 
 bool IsWorkFolderFile(const std::string& name)
 {
-    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+    if (name.empty() || name == "." || name[0] == '/' || name[0] == '\\') return false;
     // Any ".." step, whichever separator surrounds it.
     size_t start = 0;
     while (start <= name.size()) {
@@ -82,11 +89,20 @@ bool IsWorkFolderFile(const std::string& name)
 std::vector<std::string> ExitPaths(const std::string& dir, const std::vector<std::string>& names)
 {
     std::vector<std::string> out;
+    // Without the working folder's path nothing is opened: never a name joined to "/".
+    if (dir.empty()) return out;
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::canonical(dir, ec);
+    if (ec) return out;
     for (const std::string& name : names) {
         if (!IsWorkFolderFile(name)) continue;
-        std::string path = dir + "/" + name;
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) out.push_back(path);
+        std::string path = dir + "/" + platform::NativePath(name.c_str());
+        // Only a regular file that really lies inside the folder (links followed).
+        const std::filesystem::path real = std::filesystem::canonical(path, ec);
+        if (ec || !std::filesystem::is_regular_file(real, ec)) continue;
+        const std::filesystem::path rel = real.lexically_relative(root);
+        if (rel.empty() || *rel.begin() == "..") continue;
+        out.push_back(path);
     }
     return out;
 }

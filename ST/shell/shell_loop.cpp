@@ -137,7 +137,7 @@ void ST_GAME::OpenExitFiles()
 {
     // NOTE: the names come from a data file; only existing files inside the working folder
     // are handed to the desktop.
-    for (const std::string& path : shell::ExitPaths(ifile.GetCurrentDir(), ExitOpenFiles))
+    for (const std::string& path : shell::ExitPaths(CurrentDirPath(), ExitOpenFiles))
         ifile.fOpenURL(path.c_str());
 }
 

@@ -242,7 +242,46 @@ TEST(BoardCut, FailedPictureTinyPlayAreaAndTooFewPiecesStillCut)
     for (int count : {0, 1, -4}) {
         Board b(1024, 768, count, 0.5f, false);
         b->Narezator();
-        EXPECT_EQ(b->Cols, 4);
-        EXPECT_EQ(b->Rows, 3);
+        EXPECT_EQ(b->Cols, 3);
+        EXPECT_EQ(b->Rows, 2);
+    }
+}
+
+// The first pieces of a 1024 x 768 picture cut at the smallest count, worked out by hand from
+// the generator's formulas and the order of the draws (quarter only with rotation, scatter x
+// and y, start angle, flight factor): a change to that order cannot pass unnoticed.
+TEST(BoardCut, FirstPiecesArePlacedAsTheDrawOrderSays)
+{
+    struct Piece { int quarter, destX, destY, startX, startY, velX, velY; };
+    struct Case { bool rotation; Piece first[4]; };
+    const Case cases[] = {
+        {false, {{0, 379, 376, 559, -326, -135, 528}, {0, 650, 339, 747, 1055, -63, -468},
+                 {0, 388, 277, 427, 1090, -20, -433}, {0, 594, 392, -117, 715, 487, -221}}},
+        {true, {{3, 294, 434, 897, -214, -409, 439}, {3, 606, 428, -142, 665, 519, -164},
+                {1, 550, 376, 401, 1087, 93, -445}, {0, 379, 498, 972, 926, -327, -236}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation ? "rotation" : "no rotation");
+        Board b(1024, 768, 2, 0.0f, c.rotation);
+        Game->Middle = iPOINT(512, 384);
+        testing::internal::CaptureStdout();
+        b->Narezator();
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(b->Cols, 3);
+        ASSERT_EQ(b->Rows, 2);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const PUZZLE_PIECES* p = b->Grid[i];
+            const Piece& w = c.first[i];
+            EXPECT_EQ(p->CellSize.x, 341);
+            EXPECT_EQ(p->CellSize.y, 384);
+            EXPECT_EQ(p->Quarter, w.quarter);
+            EXPECT_EQ(p->Dest.x, w.destX);
+            EXPECT_EQ(p->Dest.y, w.destY);
+            EXPECT_EQ(static_cast<int>(p->GetPosX()), w.startX);
+            EXPECT_EQ(static_cast<int>(p->GetPosY()), w.startY);
+            EXPECT_EQ(p->Velocity.x, w.velX);
+            EXPECT_EQ(p->Velocity.y, w.velY);
+        }
     }
 }

@@ -23,11 +23,15 @@ TEST(CutLayout, GridCellAndTextureSizes)
         {600, 600, 7, 0.0f, 7, 7, 86, 86, 137, 137},       // square: the second branch
         {1920, 1080, 15, 1.0f, 27, 15, 71, 72, 142, 143},
         {1920, 1080, 3, 1.0f, 5, 3, 384, 360, 753, 729},
-        // Counts below the smallest offered are cut as the smallest.
-        {1024, 768, 0, 1.0f, 4, 3, 256, 256, 511, 511},
-        {1024, 768, -7, 1.0f, 4, 3, 256, 256, 511, 511},
-        // The renderer's 8 x 8 default picture.
-        {8, 8, 15, 1.0f, 15, 15, 1, 1, 2, 2},
+        // Two along the shorter side is two; counts below it are cut as two.
+        {1024, 768, 2, 1.0f, 3, 2, 341, 384, 708, 751},
+        {1024, 768, 0, 1.0f, 3, 2, 341, 384, 708, 751},
+        {1024, 768, -7, 1.0f, 3, 2, 341, 384, 708, 751},
+        // Cells under 4 pixels: the count goes down until they are not, or to two.
+        {8, 8, 15, 1.0f, 2, 2, 4, 4, 7, 7},         // the renderer's 8 x 8 default picture
+        {64, 48, 30, 0.0f, 17, 13, 4, 4, 7, 7},
+        {2, 1000, 30, 1.0f, 2, 1000, 1, 1, 2, 2},
+        {1000, 2, 2000000000, 1.0f, 1000, 2, 1, 1, 2, 2},
     };
     for (const Case& k : cases) {
         CUT_LAYOUT l = GAME::ComputeCutLayout(k.w, k.h, k.count, k.dist);

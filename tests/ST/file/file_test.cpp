@@ -127,6 +127,8 @@ TEST(FileWorkingFolder, SetAndGet)
     }
     QOR::ifile.SetCurrentDir(deep.c_str());
     EXPECT_STREQ(QOR::ifile.GetCurrentDir(), "");
+    // The path of any length is there for callers that join names to it.
+    EXPECT_EQ(QOR::CurrentDirPath(), deep);
     QOR::ifile.SetCurrentDir(before.c_str());
 }
 

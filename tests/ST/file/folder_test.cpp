@@ -206,9 +206,12 @@ TEST(FolderDocuments, FromUserDirsOrHome)
     {
         EnvVar longHome("HOME", (dir.path + "/" + std::string(260, 'h')).c_str());
         EXPECT_EQ(QOR::ifile.GetFolderPath(), nullptr);
+        const std::string longHomeDir = dir.path + "/" + std::string(260, 'h') + "/";
+        EXPECT_EQ(QOR::DocumentsPath().compare(0, longHomeDir.size(), longHomeDir), 0) << QOR::DocumentsPath();
     }
     EnvVar noHome("HOME", nullptr);
     EXPECT_EQ(QOR::ifile.GetFolderPath(), nullptr);
+    EXPECT_EQ(QOR::DocumentsPath(), "");
 }
 
 } // namespace

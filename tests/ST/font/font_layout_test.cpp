@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ST/font/font_local.h"
 #include "ST/font/toolkit_fixture.h"
@@ -61,7 +62,29 @@ TEST(FntLayout, ReadsOnlyTheNamedItems)
 TEST(FntLayout, UnreadableFileGivesEmptyLayout)
 {
     const std::string broken = WriteFile("broken.fnt", "<font><info size=");
-    for (const std::string& path : {std::string("no-such-file.fnt"), broken}) {
+    // Parsed up to the damage: a size, a page and a glyph, then a broken tag.
+    const std::string half = WriteFile("half.fnt", "<font><info size=\"12\"/><pages><page file=\"p.png\"/></pages>"
+                                                   "<chars count=\"1\"><char id=\"65\" width=\"3\"/><char id=");
+    auto font = [](const std::string& name, const std::string& size, const std::string& glyph) {
+        return WriteFile(name, "<font><info size=\"" + size + "\"/><pages><page file=\"p.png\"/></pages><chars count=\"1\">"
+                               "<char id=\"65\" " + glyph + "/></chars></font>");
+    };
+    const std::string hostile[] = {
+        font("x.fnt", "12", "x=\"2147483647\" width=\"10\""),
+        font("w.fnt", "12", "x=\"16000\" width=\"2147483000\""),
+        font("h.fnt", "12", "y=\"-1\" height=\"4\""),
+        font("yoff.fnt", "12", "yoffset=\"-2147483648\""),
+        font("xoff.fnt", "12", "xoffset=\"99999\""),
+        font("size.fnt", "2147483647", "width=\"4\""),
+        font("negsize.fnt", "-5000", "width=\"4\""),
+    };
+    std::vector<std::string> paths = {"no-such-file.fnt", broken, half};
+    paths.insert(paths.end(), std::begin(hostile), std::end(hostile));
+    // The largest sound values still load.
+    QOR::FNT_LAYOUT edge = QOR::ReadFntLayout(font("edge.fnt", "-4096", "x=\"16384\" width=\"16384\" yoffset=\"-16384\"").c_str());
+    EXPECT_TRUE(edge.Parsed);
+    EXPECT_EQ(edge.Glyphs.size(), 1u);
+    for (const std::string& path : paths) {
         QOR::FNT_LAYOUT l = QOR::ReadFntLayout(path.c_str());
         EXPECT_FALSE(l.Parsed) << path;
         EXPECT_EQ(l.Size, 0);

@@ -119,14 +119,12 @@ TEST_F(Textures, PicturesLoadAsExactPixelsAtTheirOwnSize)
     uint32_t* px = gfx.TextureLock(t);
     for (size_t i = 0; i < kPicture.size(); ++i) EXPECT_EQ(px[i], kPicture[i]) << i;
 
+    // Only the formats the game ships (PNG and JPEG) are decoded.
     WriteBmp("tex_2x2.bmp");
+    CaptureStdout();
     t = gfx.TextureLoad("tex_2x2.bmp");
-    ASSERT_NE(t, gfx.DefaultTexture);
-    px = gfx.TextureLock(t);
-    EXPECT_EQ(px[0], 0xFF0000FFu);   // opaque formats get alpha 255
-    EXPECT_EQ(px[1], 0xFF00FF00u);
-    EXPECT_EQ(px[2], 0xFFFF0000u);
-    EXPECT_EQ(px[3], 0xFFFFFFFFu);
+    GetCapturedStdout();
+    EXPECT_EQ(t, gfx.DefaultTexture);
 }
 
 TEST_F(Textures, MissingPictureGivesTheDefaultTexture)

@@ -138,7 +138,7 @@ TEST(ShellNames, ExitFilesMustStayInTheWorkingFolder)
         {"site.url", true},       {"bin/tool", true},     {"a..b.url", true},
         {"", false},              {"/usr/bin/x", false},  {"../x", false},
         {"a/../../x", false},     {"..", false},          {"a\\..\\x", false},
-        {"\\server\\x", false},
+        {"\\server\\x", false},      {".", false},
     };
     for (auto& c : cases) EXPECT_EQ(IsWorkFolderFile(c.first), c.second) << c.first;
 }
@@ -150,6 +150,16 @@ TEST(ShellNames, ExitPathsKeepOnlyExistingWorkFolderFiles)
     const std::vector<std::string> names = {"", "site.url", "missing.url", "../site.url", "/bin/true", "site.url"};
     const std::string site = dir / "site.url";
     EXPECT_EQ(ExitPaths(dir.path, names), (std::vector<std::string>{site, site}));
+
+    // Only regular files really inside: no folder, no link leading out, nothing without a
+    // working folder's path (never a name joined to "/").
+    std::filesystem::create_directory(dir / "sub");
+    WriteBytes(dir / "sub/in.url", "x");
+    std::filesystem::create_symlink("/etc/hostname", dir / "out.url");
+    std::filesystem::create_symlink(dir / "site.url", dir / "link.url");
+    const std::vector<std::string> more = {".", "sub", "sub/", "out.url", "sub\\in.url", "link.url"};
+    EXPECT_EQ(ExitPaths(dir.path, more), (std::vector<std::string>{dir / "sub/in.url", dir / "link.url"}));
+    EXPECT_TRUE(ExitPaths("", {"etc/hostname"}).empty());
 }
 
 TEST(FramePacing, FiveMillisecondIterations)
