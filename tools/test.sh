@@ -45,7 +45,7 @@ for src in tests/fuzz/*_fuzz.cpp; do
   # The fuzzer adds to its corpus folder: it works on a copy so the seeds stay as they are.
   [ -d "tests/fuzz/seeds/$name" ] && cp -r "tests/fuzz/seeds/$name/." "$corpus/"
   if build-fuzz/tests/fuzz/$program -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
-       -artifact_prefix="build-fuzz/$program-" "$corpus" > "build-fuzz/$program.log" 2>&1; then
+       -artifact_prefix="$root/build-fuzz/$program-" "$corpus" > "build-fuzz/$program.log" 2>&1; then
     echo "$program: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "build-fuzz/$program.log" || echo ok)"
   else
     echo "$program: FAILED (log and crashing input in build-fuzz/)"

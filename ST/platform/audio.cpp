@@ -1,9 +1,15 @@
-// Audio on SDL and SDL_mixer: subsystem start, mixer device and chunk playback.
+// Audio on SDL and SDL_mixer: subsystem start, mixer device and chunk playback. Sounds are
+// decoded only in the formats the game ships (Ogg Vorbis and WAV, by their signature), and a
+// WAV whose chunks claim more bytes than the file holds is refused before SDL allocates them.
 #include "ST/platform/audio.h"
 #include "ST/platform/path.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +26,38 @@ AudioChunk* Wrap(Mix_Chunk* c)
 }
 
 bool mixerOpen = false;
+
+// Sound files are well below this; a larger file is not read at all.
+constexpr long kMaxSoundFileBytes = 64L << 20;
+
+uint32_t Little32(const unsigned char* p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+// RIFF/WAVE with every chunk inside the bytes, a format chunk and a data chunk.
+bool WaveWhole(const unsigned char* d, size_t size)
+{
+    if (size < 12 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0) return false;
+    bool format = false, data = false;
+    size_t at = 12;
+    while (size - at >= 8) {
+        const uint32_t length = Little32(d + at + 4);
+        if (length > size - at - 8) return false;
+        format = format || std::memcmp(d + at, "fmt ", 4) == 0;
+        data = data || std::memcmp(d + at, "data", 4) == 0;
+        at += 8 + length;
+        if (length % 2 && at < size) ++at;   // chunks are padded to even lengths
+    }
+    return format && data;
+}
+
+bool Decodable(const void* data, size_t size)
+{
+    const auto* d = static_cast<const unsigned char*>(data);
+    if (size >= 4 && std::memcmp(d, "OggS", 4) == 0) return true;
+    return WaveWhole(d, size);
+}
 
 } // namespace
 
@@ -52,17 +90,29 @@ void AudioShutdown()
 AudioChunk* ChunkLoadFile(const char* path)
 {
     if (!path) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(NativePath(path).c_str(), "rb");
-    if (!rw) return nullptr;
-    return Wrap(Mix_LoadWAV_RW(rw, 1));
+    std::FILE* f = std::fopen(NativePath(path).c_str(), "rb");
+    if (!f) return nullptr;
+    std::vector<unsigned char> bytes;
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    if (size > 0 && size <= kMaxSoundFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
+        bytes.resize(static_cast<size_t>(size));
+        if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
+    }
+    std::fclose(f);
+    // The mixer copies what it decodes, so the bytes may go when it returns.
+    return ChunkLoadMemory(bytes.data(), bytes.size());
 }
 
 AudioChunk* ChunkLoadMemory(const void* data, size_t size)
 {
-    if (!data || size == 0 || size > INT32_MAX) return nullptr;
+    if (!data || size == 0 || size > INT32_MAX || !Decodable(data, size)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return nullptr;
-    return Wrap(Mix_LoadWAV_RW(rw, 1));
+    // The mixer leaves the stream open on some failures when asked to close it: closed here.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
+    return Wrap(chunk);
 }
 
 void ChunkFree(AudioChunk* chunk)

@@ -10,12 +10,14 @@
 
 namespace fuzzutil {
 
-// A path below /tmp unique to this process (libFuzzer's -jobs/-workers run several at once),
-// with the given name at its end so loaders that look at the extension see it.
-inline const std::string& ScratchPath(const char* name)
+// A path unique to this process (libFuzzer's -jobs/-workers run several at once), in memory
+// (/dev/shm) where there is one, with the given name at its end so loaders that look at the
+// extension see it.
+inline std::string ScratchPath(const char* name)
 {
-    static const std::string path = "/tmp/jigsaw-fuzz-" + std::to_string(getpid()) + "-" + name;
-    return path;
+    static const std::string prefix = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                                       "/jigsaw-fuzz-" + std::to_string(getpid()) + "-";
+    return prefix + name;
 }
 
 inline bool WriteScratch(const std::string& path, const uint8_t* data, size_t size)

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string& path = fuzzutil::ScratchPath("pack");
+    static const std::string path = fuzzutil::ScratchPath("pack");
     if (!fuzzutil::WriteScratch(path, data, size)) return 0;
     QOR::iFile& f = QOR::ifile;
     if (f.ZipOpen(path.c_str()) != 1) return 0;

@@ -122,6 +122,24 @@ TEST_F(Sound, LoadsFromFileAndFailsSoftly)
     delete bad;
 }
 
+// Only Ogg and WAV are decoded; a WAV whose data chunk claims more than the file holds is
+// refused before anything is allocated for it, and a cut Ogg page leaks nothing.
+TEST_F(Sound, HostileSoundBytesGiveChunklessSounds)
+{
+    std::vector<char> huge = ToneWav(20);
+    const size_t data = std::string(huge.data(), huge.size()).find("data");
+    ASSERT_NE(data, std::string::npos);
+    for (int i = 0; i < 4; ++i) huge[data + 4 + i] = static_cast<char>(i == 0 ? 0x20 : 0xFF);
+    std::vector<char> aiff = {'F', 'O', 'R', 'M', 0, 0, 0, 4, 'A', 'I', 'F', 'F'};
+    std::vector<char> ogg = {'O', 'g', 'g', 'S', 0, '/', 1, 14};
+    for (std::vector<char>* bytes : {&huge, &aiff, &ogg}) {
+        ST_A* s = ss->GetSound(bytes->data(), static_cast<unsigned>(bytes->size()));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Chunk, nullptr);
+        delete s;
+    }
+}
+
 TEST_F(Sound, ChunklessAndNullSoundsDoNothing)
 {
     ST_A* music = Make(200);
