@@ -2,7 +2,7 @@
 // decoded only in the formats the game ships (Ogg Vorbis and WAV, by their signature), and a
 // WAV whose chunks claim more bytes than the file holds is refused before SDL allocates them.
 #include "ST/platform/audio.h"
-#include "ST/platform/path.h"
+#include "ST/platform/file_bytes.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -89,17 +89,7 @@ void AudioShutdown()
 
 AudioChunk* ChunkLoadFile(const char* path)
 {
-    if (!path) return nullptr;
-    std::FILE* f = std::fopen(NativePath(path).c_str(), "rb");
-    if (!f) return nullptr;
-    std::vector<unsigned char> bytes;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    if (size > 0 && size <= kMaxSoundFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
-        bytes.resize(static_cast<size_t>(size));
-        if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
-    }
-    std::fclose(f);
+    const std::vector<unsigned char> bytes = ReadFileBytes(path, kMaxSoundFileBytes);
     // The mixer copies what it decodes, so the bytes may go when it returns.
     return ChunkLoadMemory(bytes.data(), bytes.size());
 }

@@ -3,7 +3,7 @@
 // before any pixel is allocated, and every error (a damaged or cut file included) ends the
 // decode at once.
 #include "ST/platform/image_sdl.h"
-#include "ST/platform/path.h"
+#include "ST/platform/file_bytes.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -89,7 +89,13 @@ void JpegFail(j_common_ptr c)
     std::longjmp(reinterpret_cast<JPEG_ERROR*>(c->err)->jump, 1);
 }
 
-void JpegQuiet(j_common_ptr, int) {}
+// A warning is damaged data (a file that ends early, a segment cut short, a bad code): an
+// error here, where libjpeg would fill the rest of a picture that may be 16384 pixels square
+// with grey. Trace messages stay quiet.
+void JpegMessage(j_common_ptr c, int level)
+{
+    if (level < 0) JpegFail(c);
+}
 
 void JpegProgress(j_common_ptr c)
 {
@@ -106,7 +112,7 @@ bool DecodeJpeg(const unsigned char* data, size_t size, PixelAlloc alloc, void* 
     progress.progress_monitor = JpegProgress;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegFail;
-    err.mgr.emit_message = JpegQuiet;
+    err.mgr.emit_message = JpegMessage;
     // Everything the jump may skip over is set up before it can happen.
     volatile bool ok = false;
     jpeg_create_decompress(&cinfo);
@@ -157,17 +163,7 @@ uint32_t* IntoVector(int w, int h, void* ctx)
 
 bool DecodeImageFileInto(char const* path, PixelAlloc alloc, void* ctx)
 {
-    if (!path) return false;
-    std::FILE* f = std::fopen(NativePath(path).c_str(), "rb");
-    if (!f) return false;
-    std::vector<unsigned char> bytes;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    if (size > 0 && size <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
-        bytes.resize(static_cast<size_t>(size));
-        if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
-    }
-    std::fclose(f);
+    const std::vector<unsigned char> bytes = ReadFileBytes(path, kMaxFileBytes);
     return !bytes.empty() && Decode(bytes.data(), bytes.size(), alloc, ctx);
 }
 
