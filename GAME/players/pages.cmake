@@ -1,0 +1,10 @@
+# The menu pages of the picture book: the catalogue reader, picture frames and category pages,
+# the saved-game page, the book itself, the question boxes and the player dialog.
+add_library(game_pages STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/catalogue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/category_page.cpp
+)
+target_include_directories(game_pages PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(game_pages PUBLIC game_settings st_widget st_font st_sprite st_shell st_sound st_render
+  st_file PkgConfig::PUGIXML)

@@ -1,0 +1,7 @@
+# Tests of the menu pages: catalogue, frames, category pages, saved-game page, book, question
+# boxes and the player dialog.
+if(TARGET game_pages)
+  find_package(ZLIB REQUIRED)
+  jigsaw_test(pages_test SOURCES catalogue_test.cpp picture_frame_test.cpp category_page_test.cpp
+    LIBS game_pages ZLIB::ZLIB)
+endif()
