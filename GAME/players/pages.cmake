@@ -4,6 +4,8 @@ add_library(game_pages STATIC
   ${CMAKE_CURRENT_LIST_DIR}/catalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/category_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/book.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/question_box.cpp
 )
 target_include_directories(game_pages PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(game_pages PUBLIC game_settings st_widget st_font st_sprite st_shell st_sound st_render

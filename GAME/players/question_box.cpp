@@ -1,0 +1,147 @@
+// The question boxes: layout at the screen centre, answers by click or key, drawing.
+#include "GAME/players/question_box.h"
+
+#include "GAME/settings/game_codes.h"
+#include "GAME/settings/settings_globals.h"
+#include "GAME/settings/shared_objects.h"
+#include "ST/font/font.h"
+#include "ST/input/input.h"
+#include "ST/shell/shell.h"
+#include "ST/sound/sound.h"
+#include "ST/widget/button.h"
+
+namespace {
+
+float DrawnW(JSPRITE const* s)
+{
+    return (s->Quad.V[3].x - s->Quad.V[0].x) * s->Scale.x;
+}
+
+float DrawnH(JSPRITE const* s)
+{
+    return (s->Quad.V[1].y - s->Quad.V[0].y) * s->Scale.y;
+}
+
+// The whole four-frame strip's width and height.
+float StripW(JSPRITE const* s)
+{
+    return s->Quad.V[3].x - s->Quad.V[0].x;
+}
+
+float StripH(JSPRITE const* s)
+{
+    return s->Quad.V[1].y - s->Quad.V[0].y;
+}
+
+bool Pressed(int vk)
+{
+    return QOR::GetGame()->GetInput()->Key(vk) == QOR::JENUM::KEY_PRESSED;
+}
+
+} // namespace
+
+PUZZLE_QUESTION::PUZZLE_QUESTION(char const* logo, char* const* question)
+    : JSPRITE(chWINDOWMINI, 0), Question(const_cast<char const* const*>(question))
+{
+    Logo = new JSPRITE(logo, 0);
+    OkButton = new JBUTTONMAP4(chBUTTON_OK);
+    CancelButton = new JBUTTONMAP4(chBUTTON_CANCEL);
+    Reset();
+}
+
+PUZZLE_QUESTION::~PUZZLE_QUESTION()
+{
+    delete Logo;
+    delete OkButton;
+    delete CancelButton;
+}
+
+void PUZZLE_QUESTION::Reset()
+{
+    const ZRM::iPOINT c = QOR::GetGame()->Middle;
+    const float cx = static_cast<float>(c.x), cy = static_cast<float>(c.y);
+    const float W = DrawnW(this), H = DrawnH(this);
+    Pos = ZRM::fPOINT(cx, cy);
+    Logo->Pos = ZRM::fPOINT(cx - W / 4, cy);
+    OkButton->Pos = ZRM::fPOINT(cx - StripW(OkButton) / 8, cy + H / 2 - StripH(OkButton) / 4);
+    CancelButton->Pos = ZRM::fPOINT(cx + StripW(CancelButton) / 8, cy + H / 2 - StripH(CancelButton) / 4);
+}
+
+int PUZZLE_QUESTION::Update(int, float)
+{
+    // NOTE: a key counts only in the frame it went down, so a held Enter answers once.
+    if (OkButton->Update(0, 0) == 1 || Pressed(QOR::JVK_RETURN)) {
+        QOR::PlaySound(eButton);
+        return RESULT_OK;
+    }
+    if (CancelButton->Update(0, 0) == 1 || Pressed(QOR::JVK_ESCAPE)) {
+        QOR::PlaySound(eButton);
+        return RESULT_CANCEL;
+    }
+    return RESULT_NONE;
+}
+
+int PUZZLE_QUESTION::Render(int)
+{
+    if (blackTranslucent) blackTranslucent->Render(0);
+    JSPRITE::Render(0);
+    Logo->Render(0);
+    if (big && Question && *Question) {
+        big->SetColor(static_cast<uint32_t>(C_FONT_MAIN_COLOR));
+        big->Align = QOR::JENUM::HOT_SPOT_LEFT_CENTER;
+        big->Rende(static_cast<int>(Logo->Pos.x + Logo->ImageSize.x / 2), static_cast<int>(Pos.y), *Question);
+    }
+    OkButton->Render(0);
+    CancelButton->Render(0);
+    return 1;
+}
+
+PUZZLE_SAVE_QUEST::PUZZLE_SAVE_QUEST() : PUZZLE_QUESTION(chSAVELOGO, &chTEXT_SAVE_PUZZLE) {}
+
+PUZZLE_QUIT_QUEST::PUZZLE_QUIT_QUEST() : PUZZLE_QUESTION(chEXITQ, &chTEXT_EXIT_GAME) {}
+
+// ---- PUZZLE_MESSAGE_RESOLUTION -----------------------------------------------------------------
+
+PUZZLE_MESSAGE_RESOLUTION::PUZZLE_MESSAGE_RESOLUTION() : JSPRITE(chWINDOWMINI, 0)
+{
+    OkButton = new BUTTONACT(chBUTTON_OK, nullptr);
+    CancelButton = new BUTTONACT(chBUTTON_CANCEL, nullptr);
+    Reset();
+}
+
+PUZZLE_MESSAGE_RESOLUTION::~PUZZLE_MESSAGE_RESOLUTION()
+{
+    delete OkButton;
+    delete CancelButton;
+}
+
+void PUZZLE_MESSAGE_RESOLUTION::Reset()
+{
+    const ZRM::iPOINT c = QOR::GetGame()->Middle;
+    const float cx = static_cast<float>(c.x), cy = static_cast<float>(c.y);
+    const float H = DrawnH(this);
+    Pos = ZRM::fPOINT(cx, cy);
+    OkButton->Pos = ZRM::fPOINT(cx - StripW(OkButton) / 8, cy + H * BUTTONSOKANDCANCELINDENTY);
+    CancelButton->Pos = ZRM::fPOINT(cx + StripW(CancelButton) / 8, cy + H * BUTTONSOKANDCANCELINDENTY);
+}
+
+int PUZZLE_MESSAGE_RESOLUTION::Update()
+{
+    const bool cancel = CancelButton->Update(0, 0) == 1;
+    const bool ok = OkButton->Update(0, 0) == 1;
+    if (cancel || ok) QOR::PlaySound(eButton);
+    if (cancel) return RESULT_CANCEL;
+    if (ok) return RESULT_OK;
+    return RESULT_NONE;
+}
+
+void PUZZLE_MESSAGE_RESOLUTION::Render()
+{
+    JSPRITE::Render(0);
+    OkButton->Render(0);
+    CancelButton->Render(0);
+    if (comix && chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES) {
+        comix->Align = QOR::JENUM::HOT_SPOT_CENTER;
+        comix->Rende(static_cast<int>(Pos.x), static_cast<int>(Pos.y), chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES);
+    }
+}

@@ -1,0 +1,69 @@
+// The yes-or-no boxes: PUZZLE_SAVE_QUEST (save the puzzle before leaving it?),
+// PUZZLE_QUIT_QUEST (exit the game?) and PUZZLE_MESSAGE_RESOLUTION (go on with a puzzle saved
+// at another video mode?). Each stands at the screen centre on the small window and only
+// reports the answer as a SCREEN_RESULT; the owner acts on it and deletes the box. The
+// creator makes the GUI pack current around the construction.
+// Depends on the sprite, the buttons, the input, the fonts, the click sound, the shell's
+// screen centre and the settings globals.
+#pragma once
+
+#include "ST/sprite/sprite.h"
+
+class JBUTTONMAP4;
+class BUTTONACT;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
+// The shape the save and the exit question share: logo, text, OK and Cancel.
+class PUZZLE_QUESTION : public JSPRITE {
+public:
+    JSPRITE* Logo;
+    JBUTTONMAP4* OkButton;
+    JBUTTONMAP4* CancelButton;
+    char const* const* Question;   // the settings text asked, read at each draw
+
+    ~PUZZLE_QUESTION() override;
+    PUZZLE_QUESTION(PUZZLE_QUESTION const&) = delete;
+    PUZZLE_QUESTION& operator=(PUZZLE_QUESTION const&) = delete;
+
+    // RESULT_OK on an OK click or Enter pressed this frame, RESULT_CANCEL on a Cancel click or
+    // Escape pressed this frame (OK first), else RESULT_NONE.
+    int Update(int, float) override;
+    int Render(int) override;
+    int Message(int) override { return 1; }
+    void Reset();
+
+protected:
+    PUZZLE_QUESTION(char const* logo, char* const* question);
+};
+
+class PUZZLE_SAVE_QUEST final : public PUZZLE_QUESTION {
+public:
+    PUZZLE_SAVE_QUEST();
+};
+
+class PUZZLE_QUIT_QUEST final : public PUZZLE_QUESTION {
+public:
+    PUZZLE_QUIT_QUEST();
+};
+
+class PUZZLE_MESSAGE_RESOLUTION final : public JSPRITE {
+public:
+    BUTTONACT* OkButton;
+    BUTTONACT* CancelButton;
+
+    PUZZLE_MESSAGE_RESOLUTION();
+    ~PUZZLE_MESSAGE_RESOLUTION() override;
+    PUZZLE_MESSAGE_RESOLUTION(PUZZLE_MESSAGE_RESOLUTION const&) = delete;
+    PUZZLE_MESSAGE_RESOLUTION& operator=(PUZZLE_MESSAGE_RESOLUTION const&) = delete;
+
+    // RESULT_CANCEL on a Cancel click (tested first), RESULT_OK on an OK click; no keys.
+    int Update();
+    void Render();
+    void Reset();
+    using JSPRITE::Render;
+    using JSPRITE::Update;
+};
+
+#pragma GCC diagnostic pop
