@@ -7,6 +7,7 @@
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
+#include "GAME/players/pages_local.h"
 #include "ST/file/file.h"
 #include "ST/font/font.h"
 #include "ST/shell/shell.h"
@@ -15,20 +16,10 @@
 
 namespace GAME {
 
-namespace {
-
-void SetPack(char* name, char* password)
-{
-    QOR::ifile.ZipSetCurrentPack(name);
-    QOR::ifile.ZipSetCurrentPass(password);
-}
-
-} // namespace
-
 PUZZLE_BOOK::PUZZLE_BOOK(std::array<CALLBACK, 5> tabs)
     : TopLeft(0, 0), BottomRight(0, 0), SpineWidth(0), SavesShown(false), CategoryTabs{}, SavesTab(nullptr)
 {
-    SetPack(C_NAME_PACK_BOOK, C_PAS_BOOK);
+    pages::SetPack(C_NAME_PACK_BOOK, C_PAS_BOOK);
     LeftPage = new JTILE_MAP_9(chBOOK_1_1, chBOOK_2_1, chBOOK_3_1, chBOOK_1_2, chBOOK_2_2, chBOOK_3_2, chBOOK_1_3,
                                chBOOK_2_3, chBOOK_3_3);
     LeftPage->DisableSprite(33);
@@ -36,16 +27,16 @@ PUZZLE_BOOK::PUZZLE_BOOK(std::array<CALLBACK, 5> tabs)
                                 chBOOK_4_3, chBOOK_5_3);
     // The spine belongs to both pages; the right page draws it.
     for (int part : {13, 23, 33}) LeftPage->DisableSprite(part);
-    SetPack(nullptr, nullptr);
+    pages::SetPack(nullptr, nullptr);
 
-    SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
+    pages::SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
     for (size_t k = 0; k < CategoryTabs.size(); ++k) {
         CategoryTabs[k] = new BUTTONACT(chGALLERY_BUTTON, tabs[k]);
         CategoryTabs[k]->SetOver(eButtonOver);
     }
     SavesTab = new BUTTONACT(chGALLERY_BUTTON, tabs[4]);
     SavesTab->SetOver(eButtonOver);
-    SetPack(nullptr, nullptr);
+    pages::SetPack(nullptr, nullptr);
 
     QOR::ST_GAME* g = QOR::GetGame();
     Reset(g->GetScreenWidth(), g->GetScreenHeight());

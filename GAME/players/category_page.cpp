@@ -8,6 +8,7 @@
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
+#include "GAME/players/pages_local.h"
 #include "ST/file/file.h"
 #include "ST/font/font.h"
 #include "ST/render/render.h"
@@ -17,12 +18,6 @@
 namespace GAME {
 
 namespace {
-
-void SetPack(char* name, char* password)
-{
-    QOR::ifile.ZipSetCurrentPack(name);
-    QOR::ifile.ZipSetCurrentPass(password);
-}
 
 void DrawPlate(JSPRITE* plate, FRAME* f, float dx, float dy)
 {
@@ -55,10 +50,10 @@ FRAME* FRAME_PAGES::SelectedFrame()
 
 void FRAME_PAGES::MakeButtons()
 {
-    SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
+    pages::SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
     NextButton = new JBUTTONMAP4(chGUI_BUTTON_SAVE_RIGHT);
     PrevButton = new JBUTTONMAP4(chGUI_BUTTON_SAVE_LEFT);
-    SetPack(nullptr, nullptr);
+    pages::SetPack(nullptr, nullptr);
 }
 
 void FRAME_PAGES::DeleteAll()
@@ -176,7 +171,7 @@ void FRAME_CHOISE_GROUP::Build(CATALOGUE_CATEGORY const& pictures)
 {
     MakeButtons();
     Selected = 1;
-    SetPack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+    pages::SetPack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
     Frames.reserve(pictures.size());
     for (CATALOGUE_PICTURE const& p : pictures) {
         if (!GetThumbnail(p.Thumb.c_str())) {
@@ -187,7 +182,7 @@ void FRAME_CHOISE_GROUP::Build(CATALOGUE_CATEGORY const& pictures)
         f->ImagePath = p.Image;
         Frames.push_back(f);
     }
-    SetPack(nullptr, nullptr);
+    pages::SetPack(nullptr, nullptr);
     // A category of one picture starts with that picture selected, not past its end.
     if (Selected >= Count()) Selected = 0;
     CheckButtons();
