@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include <pugixml.hpp>
-
 #include "GAME/settings/settings_globals.h"
 #include "GAME/players/pages_local.h"
 #include "ST/file/file.h"
@@ -27,29 +25,6 @@ std::string NativePath(std::string s)
 }
 
 } // namespace
-
-bool ReadSaveHeader(char const* path, SAVE_HEADER* out)
-{
-    pugi::xml_document doc;
-    if (!path || !out || !doc.load_file(NativePath(path).c_str())) {
-        std::printf("File not opened %s\n", path ? path : "");
-        return false;
-    }
-    pugi::xml_node save = doc.document_element();
-    SAVE_HEADER h;
-    h.Thumb = save.attribute("ImgSmAdr").as_string();
-    h.Image = save.attribute("ImgAdr").as_string();
-    h.Rotation = save.attribute("rt").as_bool();
-    h.Min = save.attribute("Min").as_int();
-    h.Joins = save.attribute("regCg").as_int();
-    // The names open pack entries (or files, when no pack is current): only plain names.
-    if (!IsPlainEntryName(h.Thumb.c_str()) || !IsPlainEntryName(h.Image.c_str())) {
-        std::printf("Save not usable (picture names) %s\n", path);
-        return false;
-    }
-    *out = std::move(h);
-    return true;
-}
 
 int SavePercent(int joins, int count)
 {
@@ -106,25 +81,29 @@ int PUZZLE_SAVEPANEL::Fill(char const* folder)
         const std::string path = std::string(folder) + node->Value;
         struct stat st {};
         KNOWN k;
-        if (stat(GAME::NativePath(path).c_str(), &st) == 0) {
+        // NOTE: only plain files are read: a folder named like a save opens as a file of
+        // nonsense size.
+        const bool plain = stat(GAME::NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        if (plain) {
             k.Size = st.st_size;
             k.Stamp = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
         }
         auto old = Known.find(path);
-        if (old != Known.end() && old->second.Size == k.Size && old->second.Stamp == k.Stamp && k.Size >= 0) {
+        if (plain && old != Known.end() && old->second.Size == k.Size && old->second.Stamp == k.Stamp) {
             k = old->second;
-        } else {
+        } else if (plain) {
             ++FilesRead;
             k.Usable = GAME::ReadSaveHeader(path.c_str(), &k.Header);
         }
+        if (!k.Usable) std::printf("File not opened %s\n", path.c_str());
         seen[path] = k;
         if (!k.Usable) continue;
         GAME::pages::SetPack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
-        auto* f = new GAME::FRAME(k.Header.Thumb.c_str(), k.Header.Rotation, k.Header.Min);
+        auto* f = new GAME::FRAME(k.Header.ImgSmAdr.c_str(), k.Header.Rt, k.Header.Min);
         GAME::pages::SetPack(nullptr, nullptr);
-        f->ImagePath = k.Header.Image;
+        f->ImagePath = k.Header.ImgAdr;
         f->SavePath = path;
-        f->Info->SetPercent(GAME::SavePercent(k.Header.Joins, f->Info->Count));
+        f->Info->SetPercent(GAME::SavePercent(k.Header.RegCg, f->Info->Count));
         Frames.push_back(f);
         ++added;
     }

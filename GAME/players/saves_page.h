@@ -1,34 +1,22 @@
 // PUZZLE_SAVEPANEL, the saves tab of the picture book: the current player's saved puzzles as
 // frames eight to a page, each badge with the piece count, the rotation icon and the percent
 // assembled, page buttons and a trash button that deletes the selected save at once.
-// Refilling re-reads only the .pzl files that changed since they were last read; a file that
-// is not a usable save is skipped with a console line, never shown and never deleted.
-// Depends on the frame pages, the file service (listing, deleting), pugixml and the settings
-// globals.
+// Refilling re-reads only the .pzl files that changed since they were last read; a file the
+// game would refuse to load is skipped with a console line, never shown and never deleted.
+// Depends on the frame pages, the saved puzzle reader, the file service (listing, deleting)
+// and the settings globals.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
 
+#include "GAME/board/save_file.h"
 #include "GAME/players/category_page.h"
 
 class BUTTONACT;
 
 namespace GAME {
-
-// What the saves tab shows of a saved puzzle.
-struct SAVE_HEADER {
-    std::string Thumb;   // ImgSmAdr
-    std::string Image;   // ImgAdr
-    bool Rotation = false;
-    int Min = 0;
-    int Joins = 0;       // regCg
-};
-
-// Reads the attributes the saves tab shows from a .pzl file; false, with a console line, when
-// the file is not a usable save.
-bool ReadSaveHeader(char const* path, SAVE_HEADER* out);
 
 // Percent assembled of a puzzle of count pieces after joins joins, or -1 when it has no sense
 // (a count of 1 or less).

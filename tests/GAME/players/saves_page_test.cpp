@@ -1,7 +1,8 @@
 // The saved-game page on a player folder of small .pzl files: paging of 9 saves, deleting
-// (the only save on page 2, the last of all, with no valid selection), percents with counts
-// of 48, 1 and 0, damaged saves skipped and kept on disk, refills with fewer saves and
+// (the only save on page 2, the last of all, with no valid selection), percents (none for a
+// count of 1 or 0), damaged saves skipped and kept on disk, refills with fewer saves and
 // refills that read only the changed files.
+// Saves are written by the saved puzzle writer, as the game writes them.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,11 +29,18 @@ protected:
         std::ofstream("player/" + name) << text;
     }
 
-    static std::string Save(int min, int joins, const char* thumb = "thumb43.png", const char* rot = "false")
+    // A save as the game writes it, with one piece.
+    static std::string Save(int min, int joins, const char* thumb = "thumb43.png", bool rot = false)
     {
-        return std::string("<?xml version=\"1.0\"?>\n<Save ImgAdr=\"full.jpg\" ImgSmAdr=\"") + thumb + "\" Min=\"" +
-               std::to_string(min) + "\" regCg=\"" + std::to_string(joins) + "\" rt=\"" + rot +
-               "\">\n\t<Piece posx=\"1\" posy=\"2\" trt=\"0\" nstr=\"0\" BK=\"0\" />\n</Save>\n";
+        GAME::PZL_DOC d;
+        d.ImgAdr = "full.jpg";
+        d.ImgSmAdr = thumb;
+        d.Min = min;
+        d.RegCg = joins;
+        d.Rt = rot;
+        d.RegF = 1;
+        d.Pieces.push_back({1, 2, 0, 0, 0});
+        return GAME::FormatSave(d);
     }
 
     static void WriteSaves(int n)
@@ -113,17 +121,23 @@ TEST_F(SavesPage, DeletingWithoutAValidSelectionDeletesNothing)
     EXPECT_EQ(FilesOnDisk(), 3);
 }
 
+TEST(SavePercent, CountsOfOneOrZeroShowNone)
+{
+    const struct {
+        int joins, count, percent;
+    } cases[] = {{47, 48, 100}, {0, 48, 0}, {23, 48, 49}, {0, 1, -1}, {5, 0, -1}, {3, -12, -1},
+                 {900, 48, 100}, {-40, 48, 0}, {2147483647, 2, 100}};
+    for (const auto& c : cases) EXPECT_EQ(GAME::SavePercent(c.joins, c.count), c.percent) << c.joins << "/" << c.count;
+}
+
 TEST_F(SavesPage, BadgeCountsAndPercents)
 {
     const struct {
         const char* file;
         int min, joins, count, percent;
-    } cases[] = {
-        {"1.pzl", 6, 47, 48, 100}, {"2.pzl", 6, 0, 48, 0}, {"3.pzl", 6, 23, 48, 49},
-        {"4.pzl", 1, 0, 1, -1},    {"5.pzl", 0, 5, 0, -1}, {"6.pzl", 6, 900, 48, 100}, {"7.pzl", 6, -40, 48, 0},
-    };
+    } cases[] = {{"1.pzl", 6, 47, 48, 100}, {"2.pzl", 6, 0, 48, 0}, {"3.pzl", 6, 23, 48, 49}, {"4.pzl", 3, 11, 12, 100}};
     for (const auto& c : cases) Write(c.file, Save(c.min, c.joins));
-    ASSERT_EQ(panel.Fill("player/"), 7);
+    ASSERT_EQ(panel.Fill("player/"), 4);
     for (const auto& c : cases) {
         GAME::FRAME* f = nullptr;
         for (GAME::FRAME* g : panel.Frames)
@@ -131,7 +145,7 @@ TEST_F(SavesPage, BadgeCountsAndPercents)
         ASSERT_NE(f, nullptr) << c.file;
         EXPECT_EQ(f->Info->Count, c.count) << c.file;
         EXPECT_EQ(f->Info->Percent, c.percent) << c.file;
-        EXPECT_EQ(f->Info->PercentWidth > 0, c.percent >= 0) << c.file;
+        EXPECT_GT(f->Info->PercentWidth, 0) << c.file;
         EXPECT_EQ(f->ImagePath, "full.jpg");
     }
 }
@@ -143,10 +157,14 @@ TEST_F(SavesPage, DamagedSavesAreSkippedAndKept)
     Write("4.pzl", "");
     Write("5.pzl", Save(6, 1, "../../thumb43.png"));
     Write("6.pzl", Save(6, 1, "/etc/passwd"));
+    // A piece count of 1 or 0 along the shorter side is no game to resume.
+    Write("8.pzl", Save(1, 0));
+    Write("9.pzl", Save(0, 0));
+    Write("10.pzl", Save(6, -40));
     fs::create_directory("player/7.pzl");
     ASSERT_EQ(panel.Fill("player/"), 2);
     while (panel.Count()) panel.DeleteSave(-1);
-    EXPECT_EQ(FilesOnDisk(), 5);
+    EXPECT_EQ(FilesOnDisk(), 8);
     EXPECT_TRUE(fs::exists("player/3.pzl"));
     EXPECT_TRUE(fs::exists("player/5.pzl"));
 }
@@ -187,7 +205,9 @@ TEST_F(SavesPage, RefillReadsOnlyChangedFiles)
     EXPECT_EQ(panel.Fill("player/"), 10);
     EXPECT_EQ(panel.FilesRead, 2);
     for (GAME::FRAME* f : panel.Frames) {
-        if (f->SavePath == "player/3.pzl") EXPECT_EQ(f->Info->Percent, 85);
+        if (f->SavePath == "player/3.pzl") {
+            EXPECT_EQ(f->Info->Percent, 85);
+        }
     }
 }
 
