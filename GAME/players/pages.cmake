@@ -11,6 +11,7 @@ add_library(game_pages STATIC
   ${CMAKE_CURRENT_LIST_DIR}/book.cpp
   ${CMAKE_CURRENT_LIST_DIR}/question_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/saves_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/profile_manager.cpp
 )
 target_include_directories(game_pages PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(game_pages PUBLIC game_catalogue game_save_file game_settings st_widget st_font st_sprite st_shell st_sound st_render

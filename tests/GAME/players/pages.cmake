@@ -4,5 +4,6 @@ if(TARGET game_pages)
   find_package(ZLIB REQUIRED)
   jigsaw_test(pages_test SOURCES catalogue_test.cpp picture_frame_test.cpp category_page_test.cpp
     book_test.cpp question_box_test.cpp saves_page_test.cpp
+    profile_manager_test.cpp
     LIBS game_pages ZLIB::ZLIB)
 endif()
