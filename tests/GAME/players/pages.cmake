@@ -6,4 +6,5 @@ if(TARGET game_pages)
     book_test.cpp question_box_test.cpp saves_page_test.cpp
     profile_manager_test.cpp
     LIBS game_pages ZLIB::ZLIB)
+  jigsaw_test(pages_draw_test SOURCES pages_draw_test.cpp LIBS game_pages test_support ZLIB::ZLIB)
 endif()
