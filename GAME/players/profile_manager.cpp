@@ -19,15 +19,8 @@ namespace GAME {
 
 namespace {
 
-float StripW(JSPRITE const* s)
-{
-    return s->Quad.V[3].x - s->Quad.V[0].x;
-}
-
-float StripH(JSPRITE const* s)
-{
-    return s->Quad.V[1].y - s->Quad.V[0].y;
-}
+using pages::StripH;
+using pages::StripW;
 
 void Label(JBUTTONMAP4 const* b, char const* text)
 {
@@ -87,8 +80,7 @@ void PAZZLE_PROFILE_MANAGER::Layout()
     const float cx = static_cast<float>(c.x), cy = static_cast<float>(c.y);
     Window->Pos = ZRM::fPOINT(cx, cy);
     const float W = StripW(Window) * Window->Scale.x, H = StripH(Window) * Window->Scale.y;
-    OkButton->Pos = ZRM::fPOINT(cx - StripW(OkButton) / 8, cy + H / 2 - StripH(OkButton) / 4);
-    CancelButton->Pos = ZRM::fPOINT(cx + StripW(CancelButton) / 8, cy + H / 2 - StripH(CancelButton) / 4);
+    pages::PlaceOkCancel(OkButton, CancelButton, cx, cy, H);
     AddButton->Pos = ZRM::fPOINT(cx + 0.28f * W, cy - 0.2f * H);
     DeleteButton->Pos = ZRM::fPOINT(cx + 0.28f * W, cy - 0.07f * H);
     Plate->Pos = ZRM::fPOINT(cx, cy - 0.35f * H);

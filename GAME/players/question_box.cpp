@@ -1,6 +1,7 @@
 // The question boxes: layout at the screen centre, answers by click or key, drawing.
 #include "GAME/players/question_box.h"
 
+#include "GAME/players/pages_local.h"
 #include "GAME/settings/game_codes.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
@@ -10,28 +11,10 @@
 #include "ST/sound/sound.h"
 #include "ST/widget/button.h"
 
+using GAME::pages::StripH;
+using GAME::pages::StripW;
+
 namespace {
-
-float DrawnW(JSPRITE const* s)
-{
-    return (s->Quad.V[3].x - s->Quad.V[0].x) * s->Scale.x;
-}
-
-float DrawnH(JSPRITE const* s)
-{
-    return (s->Quad.V[1].y - s->Quad.V[0].y) * s->Scale.y;
-}
-
-// The whole four-frame strip's width and height.
-float StripW(JSPRITE const* s)
-{
-    return s->Quad.V[3].x - s->Quad.V[0].x;
-}
-
-float StripH(JSPRITE const* s)
-{
-    return s->Quad.V[1].y - s->Quad.V[0].y;
-}
 
 bool Pressed(int vk)
 {
@@ -60,11 +43,10 @@ void PUZZLE_QUESTION::Reset()
 {
     const ZRM::iPOINT c = QOR::GetGame()->Middle;
     const float cx = static_cast<float>(c.x), cy = static_cast<float>(c.y);
-    const float W = DrawnW(this), H = DrawnH(this);
+    const float W = StripW(this) * Scale.x, H = StripH(this) * Scale.y;
     Pos = ZRM::fPOINT(cx, cy);
     Logo->Pos = ZRM::fPOINT(cx - W / 4, cy);
-    OkButton->Pos = ZRM::fPOINT(cx - StripW(OkButton) / 8, cy + H / 2 - StripH(OkButton) / 4);
-    CancelButton->Pos = ZRM::fPOINT(cx + StripW(CancelButton) / 8, cy + H / 2 - StripH(CancelButton) / 4);
+    GAME::pages::PlaceOkCancel(OkButton, CancelButton, cx, cy, H);
 }
 
 int PUZZLE_QUESTION::Update(int, float)
@@ -119,7 +101,7 @@ void PUZZLE_MESSAGE_RESOLUTION::Reset()
 {
     const ZRM::iPOINT c = QOR::GetGame()->Middle;
     const float cx = static_cast<float>(c.x), cy = static_cast<float>(c.y);
-    const float H = DrawnH(this);
+    const float H = StripH(this) * Scale.y;
     Pos = ZRM::fPOINT(cx, cy);
     OkButton->Pos = ZRM::fPOINT(cx - StripW(OkButton) / 8, cy + H * BUTTONSOKANDCANCELINDENTY);
     CancelButton->Pos = ZRM::fPOINT(cx + StripW(CancelButton) / 8, cy + H * BUTTONSOKANDCANCELINDENTY);
