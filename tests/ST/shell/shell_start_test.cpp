@@ -3,7 +3,11 @@
 // resolution changes with the letterbox, and input arriving through the window procedure.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,25 @@ TEST_F(ShellStart, FreshProfileGetsDefaultsAndOpensAtTheDesktopSize)
     EXPECT_EQ(Game->Middle.y, desk.y / 2);
     EXPECT_EQ(Game->LoadingState, 0);
     EXPECT_STREQ(Game->GameName, "Shell test");
+}
+
+// Without a documents folder the profile lives in the working folder, whatever the length of
+// its path: never at the file system's root.
+TEST_F(ShellStart, ProfileFallbackKeepsALongWorkingFolder)
+{
+    const std::string home = std::getenv("HOME");
+    const std::string before = QOR::CurrentDirPath();
+    std::string deep = shelltest::TheWorld().Home;
+    while (deep.size() < 400) {
+        deep += "/" + std::string(60, 'w');
+        std::filesystem::create_directory(deep);
+    }
+    ASSERT_EQ(chdir(deep.c_str()), 0);
+    unsetenv("HOME");
+    const std::string profile = Game->GetGameProfileDirg();
+    setenv("HOME", home.c_str(), 1);
+    ASSERT_EQ(chdir(before.c_str()), 0);
+    EXPECT_EQ(profile, deep + "/TestCo/TestGame/");
 }
 
 TEST_F(ShellStart, ConfigWrittenAndReadBack)
