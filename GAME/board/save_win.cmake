@@ -9,3 +9,8 @@ add_library(game_win_dialog STATIC ${CMAKE_CURRENT_LIST_DIR}/win_dialog.cpp)
 target_include_directories(game_win_dialog PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(game_win_dialog PUBLIC game_trophies game_records st_widget st_font st_sprite st_shell st_input
   st_sound st_file game_settings)
+
+# The trophy rules of a win, free of the board.
+add_library(game_win_rules STATIC ${CMAKE_CURRENT_LIST_DIR}/win_rules.cpp)
+target_include_directories(game_win_rules PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(game_win_rules PUBLIC game_profile_record game_records game_settings)

@@ -6,3 +6,4 @@ target_compile_definitions(win_dialog_test PRIVATE JIGSAW_GAME_DATA_DIR="${PROJE
 if(TARGET game_assets)
   add_dependencies(win_dialog_test game_assets)
 endif()
+jigsaw_test(win_rules_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/win_rules_test.cpp LIBS game_win_rules)
