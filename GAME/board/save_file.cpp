@@ -105,15 +105,6 @@ int Refuse(std::string* why, int code, const std::string& reason)
     return code;
 }
 
-// A name that stays inside its pack: no folders, no parent steps, nothing invisible.
-bool PlainName(const std::string& s)
-{
-    if (s.empty() || s == "." || s == "..") return false;
-    for (unsigned char c : s)
-        if (c < 0x20 || c == '/' || c == '\\' || c == ':' || c == 0x7F) return false;
-    return true;
-}
-
 } // namespace
 
 int32_t DistortPercent(float distortion)
@@ -238,7 +229,7 @@ int ParseSave(void const* data, size_t size, PZL_DOC* out, std::string* why)
         return Refuse(why, SAVE_ERR_VALUE, "a time outside what a game can last");
     if (d.RegH < 0 || d.RegCg < 0 || d.RegSc < 0 || d.RegPf < 0 || d.RegFastGlue < 0 || d.Cstr < 0)
         return Refuse(why, SAVE_ERR_VALUE, "a negative counter");
-    if (!PlainName(d.ImgAdr) || !PlainName(d.ImgSmAdr))
+    if (!IsPlainEntryName(d.ImgAdr.c_str()) || !IsPlainEntryName(d.ImgSmAdr.c_str()))
         return Refuse(why, SAVE_ERR_NAME, "a picture name with a path in it");
     return SAVE_OK;
 }
@@ -269,25 +260,14 @@ int CheckSaveFitsCut(const PZL_DOC& d, int cols, int rows, std::string* why)
     return SAVE_OK;
 }
 
-std::vector<SAVE_PICTURE> ReadSaveCatalogue(char const* path)
-{
-    std::vector<SAVE_PICTURE> out;
-    pugi::xml_document doc;
-    if (!doc.load_file(LocalPath(path).c_str())) return out;
-    for (pugi::xml_node cat : doc.document_element().children())
-        for (pugi::xml_node pic : cat.children())
-            if (pic.type() == pugi::node_element)
-                out.push_back({pic.attribute("adrFm").as_string(), pic.attribute("adrSm").as_string()});
-    return out;
-}
-
-int CheckSaveNames(const PZL_DOC& d, const std::vector<SAVE_PICTURE>& catalogue, char const* picturePack,
+int CheckSaveNames(const PZL_DOC& d, const std::vector<CATALOGUE_CATEGORY>& catalogue, char const* picturePack,
                    std::string* why)
 {
     if (!d.ImgPkAdr.empty() && d.ImgPkAdr != (picturePack ? picturePack : ""))
         return Refuse(why, SAVE_ERR_NAME, "ImgPkAdr is not the picture pack");
-    for (const SAVE_PICTURE& p : catalogue)
-        if (p.Full == d.ImgAdr && p.Thumb == d.ImgSmAdr) return SAVE_OK;
+    for (const CATALOGUE_CATEGORY& category : catalogue)
+        for (const CATALOGUE_PICTURE& p : category)
+            if (p.Image == d.ImgAdr && p.Thumb == d.ImgSmAdr) return SAVE_OK;
     return Refuse(why, SAVE_ERR_NAME, "the picture is not in the catalogue");
 }
 

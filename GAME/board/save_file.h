@@ -1,13 +1,15 @@
 // The saved puzzle file (.pzl) as a document, free of the board and the renderer: its text as
 // the game writes it, the reader that checks every value before a board is built from it, the
 // slot a new save takes, and the few header attributes the saved-game page shows.
-// Depends on pugixml and the file service (atomic replace).
+// Depends on pugixml, the file service (atomic replace) and the picture catalogue reader.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "GAME/players/catalogue.h"
 
 namespace GAME {
 
@@ -60,14 +62,9 @@ int ReadSaveFile(char const* path, PZL_DOC* out, std::string* why);
 // The checks that need the cut's grid: piece count, counters and group ids.
 int CheckSaveFitsCut(const PZL_DOC& doc, int cols, int rows, std::string* why);
 
-// One picture of the catalogue: the full picture and its thumbnail.
-struct SAVE_PICTURE {
-    std::string Full, Thumb;
-};
-// Every picture of a pzls.xml; empty when it is missing or unparsable.
-std::vector<SAVE_PICTURE> ReadSaveCatalogue(char const* path);
-// The picture pair must be one of the catalogue's and the pack empty or the picture pack.
-int CheckSaveNames(const PZL_DOC& doc, const std::vector<SAVE_PICTURE>& catalogue, char const* picturePack,
+// The picture pair must be one of the catalogue's (pzls.xml as the catalogue reader gives it)
+// and the pack empty or the picture pack.
+int CheckSaveNames(const PZL_DOC& doc, const std::vector<CATALOGUE_CATEGORY>& catalogue, char const* picturePack,
                    std::string* why);
 
 // The path a new save takes in folder (ending in a separator): the first free number from 1

@@ -2,7 +2,7 @@
 # which the saved-game page reads too.
 add_library(game_save_file STATIC ${CMAKE_CURRENT_LIST_DIR}/save_file.cpp)
 target_include_directories(game_save_file PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(game_save_file PUBLIC st_file PkgConfig::PUGIXML)
+target_link_libraries(game_save_file PUBLIC game_catalogue st_file PkgConfig::PUGIXML)
 
 # The win dialog.
 add_library(game_win_dialog STATIC ${CMAKE_CURRENT_LIST_DIR}/win_dialog.cpp)

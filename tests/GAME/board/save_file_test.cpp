@@ -182,8 +182,9 @@ TEST(SaveFile, PictureAndPackMustBeTheCataloguesOwn)
                                  "<picture adrSm=\"sea_sm.jpg\" amount=\"12\" rot=\"1\" adrFm=\"sea.jpg\"/>"
                                  "<picture adrSm=\"hill_sm.jpg\" amount=\"0\" rot=\"0\" adrFm=\"hill.jpg\"/>"
                                  "</category><category/></puzzles>");
-    const auto cat = GAME::ReadSaveCatalogue((dir / "pzls.xml").c_str());
+    const auto cat = GAME::LoadCatalogue((dir / "pzls.xml").c_str());
     ASSERT_EQ(cat.size(), 2u);
+    ASSERT_EQ(cat[0].size(), 2u);
     struct Case {
         const char *full, *thumb, *pack;
         int code;
@@ -204,7 +205,6 @@ TEST(SaveFile, PictureAndPackMustBeTheCataloguesOwn)
         std::string why;
         EXPECT_EQ(GAME::CheckSaveNames(d, cat, "DATA/low", &why), c.code) << c.full << " " << c.thumb << " " << c.pack;
     }
-    EXPECT_TRUE(GAME::ReadSaveCatalogue((dir / "none.xml").c_str()).empty());
 }
 
 TEST(SaveFile, NewSaveTakesTheFirstFreeNumber)
