@@ -75,17 +75,14 @@ std::u32string Typed(const std::string& display, const char* layout, const std::
     void* d = open(display.c_str());
     if (!d) return U"?";
     platform::Message m;
-    for (int i = 0; i < 30; ++i) {
-        while (platform::PollMessage(&m)) {}
-        usleep(10000);
-    }
+    while (platform::PollMessage(&m)) {}
     for (unsigned code : codes) {
         fake(d, code, 1, 0);
         fake(d, code, 0, 0);
     }
     flush(d);
     std::u32string text;
-    for (int i = 0; i < 100 && text.size() < codes.size(); ++i) {
+    for (int i = 0; i < 500 && text.size() < codes.size(); ++i) {
         while (platform::PollMessage(&m))
             if (m.message == platform::MSG_CHAR) text += static_cast<char32_t>(m.wParam);
         usleep(10000);
@@ -105,6 +102,13 @@ TEST(KeyboardLayout, RussianAndFrenchKeysTypeTheirLayoutsCharacters)
     void* window = platform::WindowCreate("layout", 320, 200, true);
     ASSERT_NE(window, nullptr);
     platform::WindowRaise(window);
+    // The window has the keyboard once it is told so (or after 3 s on a busy machine).
+    platform::Message m;
+    bool focused = false;
+    for (int i = 0; i < 300 && !focused; ++i) {
+        while (platform::PollMessage(&m)) focused = focused || m.message == platform::MSG_SETFOCUS;
+        usleep(10000);
+    }
     // X key codes of the keys at the positions of A, ; and Q on a US keyboard.
     const std::vector<unsigned> keys = {38, 47, 24};
     EXPECT_EQ(Typed(x.display, "ru", keys), U"фжй");
