@@ -4,13 +4,7 @@ add_library(game_profile_record STATIC ${CMAKE_CURRENT_LIST_DIR}/profile_record.
 target_include_directories(game_profile_record PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(game_profile_record PUBLIC st_file st_base)
 
-add_library(game_profiles STATIC ${CMAKE_CURRENT_LIST_DIR}/profile.cpp)
+add_library(game_profiles STATIC ${CMAKE_CURRENT_LIST_DIR}/profile.cpp ${CMAKE_CURRENT_LIST_DIR}/profile_dialog.cpp)
 target_include_directories(game_profiles PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(game_profiles PUBLIC game_profile_record game_settings st_shell st_font st_file st_base)
-# The player dialog belongs to the menu pages (pages.cmake, included before this fragment).
-if(TARGET game_pages AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/profile_manager.h)
-  target_sources(game_profiles PRIVATE ${CMAKE_CURRENT_LIST_DIR}/profile_dialog.cpp)
-  target_link_libraries(game_profiles PUBLIC game_pages)
-else()
-  target_sources(game_profiles PRIVATE ${CMAKE_CURRENT_LIST_DIR}/profile_dialog_pending.cpp)
-endif()
+# The player dialog is the menu pages' (pages.cmake).
+target_link_libraries(game_profiles PUBLIC game_profile_record game_pages game_settings st_shell st_font st_file st_base)

@@ -1,8 +1,5 @@
 jigsaw_test(profile_record_test SOURCES profile_record_test.cpp LIBS game_profiles)
 jigsaw_test(profile_test SOURCES profile_test.cpp LIBS game_profiles)
 
-# GAME::PROFILE driven through the player dialog, once the dialog is part of the game.
-if(TARGET game_pages AND EXISTS ${PROJECT_SOURCE_DIR}/GAME/players/profile_manager.h)
-  find_package(ZLIB REQUIRED)
-  jigsaw_test(profile_dialog_test SOURCES profile_dialog_test.cpp LIBS game_profiles game_pages ZLIB::ZLIB)
-endif()
+find_package(ZLIB REQUIRED)
+jigsaw_test(profile_dialog_test SOURCES profile_dialog_test.cpp LIBS game_profiles game_pages ZLIB::ZLIB)
