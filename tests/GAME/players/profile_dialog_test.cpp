@@ -14,6 +14,7 @@
 #include "ST/widget/listbox.h"
 #include "ST/widget/textbox.h"
 #include "tests/GAME/players/pages_fixture.h"
+#include "tests/GAME/players/profile_fixture.h"
 
 namespace fs = std::filesystem;
 using filetest::ReadBytes;
@@ -31,13 +32,7 @@ protected:
     void SetUp() override
     {
         PagesTest::SetUp();
-        setenv("HOME", home.path.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        Game->Company = "Company";
-        Game->Product = "Puzzle";
-        Game->SystemRes = ZRM::iPOINT(1920, 1080);
-        chTEXT_DEFAULT_NAME = pages_test::Text("Игрок");
-        game = home / "Documents/Company/Puzzle/";
+        game = profile_test::UsePlayersHome(home.path);
         fs::create_directories(game);
     }
     int Press(GAME::PROFILE& p, JBUTTONMAP4* b)

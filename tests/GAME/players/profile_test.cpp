@@ -17,6 +17,7 @@
 #include "ST/base/globals.h"
 #include "ST/file/file_test_util.h"
 #include "ST/shell/shell.h"
+#include "tests/GAME/players/profile_fixture.h"
 
 namespace fs = std::filesystem;
 using filetest::ReadBytes;
@@ -30,18 +31,8 @@ protected:
     {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         QOR::BindEngineGlobals();
-        setenv("HOME", home.path.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-        Game->Company = "Company";
-        Game->Product = "Puzzle";
-        Game->SystemRes = ZRM::iPOINT(1920, 1080);
-        Game->resX = 1440;
-        Game->resY = 900;
-        Game->ResPixels = 1440 * 900;
-        Game->FullScreen = false;
-        chTEXT_DEFAULT_NAME = const_cast<char*>("Игрок");
+        game = profile_test::UsePlayersHome(home.path);
         docs = home / "Documents";
-        game = docs + "/Company/Puzzle/";
     }
 
     // Every path below root (links not followed) with the bytes of each file.
