@@ -249,6 +249,9 @@ int CheckSaveFitsCut(const PZL_DOC& d, int cols, int rows, std::string* why)
 {
     const int64_t count = static_cast<int64_t>(cols) * rows;
     const int64_t ring = 2 * (static_cast<int64_t>(cols) + rows - 2);
+    // A board saved before it was cut (the piece-count preview) holds no pieces: it loads as
+    // a fresh cut of its picture and options.
+    if (d.Pieces.empty() && d.RegCg == 0 && count >= 1) return SAVE_OK;
     if (count < 1 || static_cast<int64_t>(d.Pieces.size()) != count)
         return Refuse(why, SAVE_ERR_PIECES, std::to_string(d.Pieces.size()) + " pieces where the cut makes " +
                                                 std::to_string(count));

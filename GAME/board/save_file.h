@@ -59,7 +59,8 @@ int WriteSaveFile(char const* path, const PZL_DOC& doc);
 // Parses and checks everything that does not need the cut. why gets a one-line reason.
 int ParseSave(void const* data, size_t size, PZL_DOC* out, std::string* why);
 int ReadSaveFile(char const* path, PZL_DOC* out, std::string* why);
-// The checks that need the cut's grid: piece count, counters and group ids.
+// The checks that need the cut's grid: piece count, counters and group ids. A file without
+// pieces and joins (a board saved before its cut) fits any grid: it loads as a fresh cut.
 int CheckSaveFitsCut(const PZL_DOC& doc, int cols, int rows, std::string* why);
 
 // The picture pair must be one of the catalogue's (pzls.xml as the catalogue reader gives it)

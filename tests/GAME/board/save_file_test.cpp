@@ -166,6 +166,8 @@ TEST(SaveFile, PiecesAndCountersMustFitTheCut)
         {"regFinishP negative", [](GAME::PZL_DOC& d) { d.RegFinishP = -1; }, GAME::SAVE_ERR_PIECES},
         {"joins above the count", [](GAME::PZL_DOC& d) { d.RegCg = 13; }, GAME::SAVE_ERR_PIECES},
         {"cstr near the top", [](GAME::PZL_DOC& d) { d.Cstr = INT32_MAX; }, GAME::SAVE_ERR_PIECES},
+        {"saved before its cut", [](GAME::PZL_DOC& d) { d.Pieces.clear(); d.RegCg = 0; }, GAME::SAVE_OK},
+        {"no pieces but joins", [](GAME::PZL_DOC& d) { d.Pieces.clear(); }, GAME::SAVE_ERR_PIECES},
     };
     for (const Case& c : cases) {
         GAME::PZL_DOC d = SmallGame();
