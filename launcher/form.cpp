@@ -6,6 +6,8 @@
 #include "launcher/launcher.h"
 #include "launcher/log.h"
 
+#include <algorithm>
+
 namespace LAUNCHER {
 
 TForm1::TForm1()
@@ -41,8 +43,24 @@ TForm1::TForm1()
     CheckBox1.Height = 13;
 }
 
-void TForm1::FormCreate(const TOpt& opt, const std::string& addons)
+namespace {
+// Positions past this lie far outside any window; keeping them there leaves room for the
+// sums the layout and the drawing make.
+constexpr int kMaxCoord = 1 << 20;
+TPoint At(TPoint p) { return {std::min(p.X, kMaxCoord), std::min(p.Y, kMaxCoord)}; }
+TRect At(TRect r) { return {std::min(r.Left, kMaxCoord), std::min(r.Top, kMaxCoord), std::min(r.Right, kMaxCoord), std::min(r.Bottom, kMaxCoord)}; }
+} // namespace
+
+void TForm1::FormCreate(const TOpt& settings, const std::string& addons)
 {
+    TOpt opt = settings;
+    opt.client_size = At(opt.client_size);
+    opt.play_actv_pos = At(opt.play_actv_pos);
+    opt.cat_pos = At(opt.cat_pos);
+    opt.chk1_pos = At(opt.chk1_pos);
+    opt.play_regeon = At(opt.play_regeon);
+    opt.privacy_regeon = At(opt.privacy_regeon);
+    opt.eula_regeon = At(opt.eula_regeon);
     ClientWidth = opt.client_size.X;
     ClientHeight = opt.client_size.Y;
     fon.Left = 0;

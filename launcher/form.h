@@ -27,7 +27,11 @@ struct TControl {
     int Width = 0;
     int Height = 0;
     bool Visible = true;
-    bool Contains(int x, int y) const { return Visible && x >= Left && y >= Top && x < Left + Width && y < Top + Height; }
+    bool Contains(int x, int y) const
+    {
+        return Visible && x >= Left && y >= Top && x < static_cast<long long>(Left) + Width &&
+               y < static_cast<long long>(Top) + Height;
+    }
 };
 
 struct TImage : TControl {
@@ -68,7 +72,7 @@ public:
 
     TForm1();
     // Lays the controls out from the settings; addons is the pictures' folder ending in '/'.
-    void FormCreate(const TOpt& opt, const std::string& addons);
+    void FormCreate(const TOpt& settings, const std::string& addons);
 
     FORM_HIT HitTest(int x, int y) const;
     FORM_CURSOR CursorAt(int x, int y) const;

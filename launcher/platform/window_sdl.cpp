@@ -196,8 +196,8 @@ bool LAUNCHER_WINDOW::Open(TForm1& form, const TOpt& opt, const std::string& app
     const int h = std::clamp(opt.client_size.Y, 1, kMaxClient);
     m.window = SDL_CreateWindow(opt.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
     if (!m.window) return false;
-    m.renderer = SDL_CreateRenderer(m.window, -1, 0);
-    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+    // A few pictures on a small window: the software renderer is enough and loads no GL driver.
+    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
     if (!m.renderer) return false;
     const std::string icon = FileInside(app_dir, opt.path_icon);
     if (!icon.empty()) {
@@ -271,10 +271,9 @@ void LAUNCHER_WINDOW::Close()
     m.renderer = nullptr;
     if (m.window) SDL_DestroyWindow(m.window);
     m.window = nullptr;
-    if (m.video) {
-        TTF_Quit();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    // NOTE: SDL's video stays up until the process ends: quitting it unloads the X libraries
+    // SDL opened, and the leak checker can then no longer tell that what they keep is theirs.
+    if (m.video) TTF_Quit();
     m.video = false;
     if (m.form) m.form->Host = nullptr;
     m.form = nullptr;

@@ -130,3 +130,17 @@ TEST_F(LauncherForm, ClicksReachTheTopmostControl)
     EXPECT_EQ(form.HitTest(240, 230), FORM_HIT::PlayActv);
     EXPECT_EQ(form.CursorAt(240, 230), FORM_CURSOR::Hand);
 }
+
+TEST_F(LauncherForm, CoordinatesAtTheIntLimitStayFarOutside)
+{
+    opt.chk1 = {1, 1};
+    opt.chk1_pos = {2147483647, 2147483647};
+    opt.play_actv_pos = {2147483647, 5};
+    opt.play_regeon = {0, 0, 2147483647, 2147483647};
+    form.Host = &host;
+    form.FormCreate(opt, "/x/addons/");
+    form.MouseMove(100, 100);
+    EXPECT_TRUE(form.play_actv.Visible);
+    EXPECT_EQ(form.HitTest(2147483647, 2147483647), FORM_HIT::Fon);
+    EXPECT_EQ(form.HitTest(10, 10), FORM_HIT::Fon);
+}
