@@ -12,35 +12,17 @@ namespace LAUNCHER {
 
 TForm1::TForm1()
 {
-    Loading_gif.Left = 179;
-    Loading_gif.Top = 160;
-    Loading_gif.Width = 120;
-    Loading_gif.Height = 15;
+    // The designed places; the settings move most of them.
+    Loading_gif.Place(179, 160, 120, 15);
     Loading_gif.Visible = false;
-    play_actv.Left = 171;
-    play_actv.Top = 204;
-    play_actv.Width = 139;
-    play_actv.Height = 52;
+    play_actv.Place(171, 204, 139, 52);
     play_actv.Visible = false;
-    privacy.Left = 12;
-    privacy.Top = 357;
-    privacy.Width = 73;
-    privacy.Height = 17;
-    eula.Left = 12;
-    eula.Top = 271;
-    eula.Width = 73;
-    eula.Height = 17;
-    cat.Left = 296;
-    cat.Top = 0;
-    cat.Width = 178;
-    cat.Height = 193;
+    privacy.Place(12, 357, 73, 17);
+    eula.Place(12, 271, 73, 17);
+    cat.Place(296, 0, 178, 193);
     cat.Visible = false;
-    Label1.Left = 39;
-    Label1.Top = 169;
-    CheckBox1.Left = 20;
-    CheckBox1.Top = 170;
-    CheckBox1.Width = 13;
-    CheckBox1.Height = 13;
+    Label1.Place(39, 169, 320, 13);
+    CheckBox1.Place(20, 170, 13, 13);
 }
 
 namespace {
@@ -63,10 +45,7 @@ void TForm1::FormCreate(const TOpt& settings, const std::string& addons)
     opt.eula_regeon = At(opt.eula_regeon);
     ClientWidth = opt.client_size.X;
     ClientHeight = opt.client_size.Y;
-    fon.Left = 0;
-    fon.Top = 0;
-    fon.Width = ClientWidth;
-    fon.Height = ClientHeight;
+    fon.Place(0, 0, ClientWidth, ClientHeight);
     fon.Picture = addons + "quillan_fon.bmp";
     play_actv.Picture = addons + "quillan_play_active.bmp";
     cat.Picture = addons + "quillan_cat.bmp";
@@ -90,14 +69,10 @@ void TForm1::FormCreate(const TOpt& settings, const std::string& addons)
     Label1.Left = CheckBox1.Left + CheckBox1.Width + 5;
     Label1.Top = CheckBox1.Top - 1;
 
-    privacy.Left = opt.privacy_regeon.Left;
-    privacy.Top = opt.privacy_regeon.Top;
-    privacy.Width = opt.privacy_regeon.Right - opt.privacy_regeon.Left;
-    privacy.Height = opt.privacy_regeon.Bottom - opt.privacy_regeon.Top;
-    eula.Left = opt.eula_regeon.Left;
-    eula.Top = opt.eula_regeon.Top;
-    eula.Width = opt.eula_regeon.Right - opt.eula_regeon.Left;
-    eula.Height = opt.eula_regeon.Bottom - opt.eula_regeon.Top;
+    privacy.Place(opt.privacy_regeon.Left, opt.privacy_regeon.Top, opt.privacy_regeon.Right - opt.privacy_regeon.Left,
+                  opt.privacy_regeon.Bottom - opt.privacy_regeon.Top);
+    eula.Place(opt.eula_regeon.Left, opt.eula_regeon.Top, opt.eula_regeon.Right - opt.eula_regeon.Left,
+               opt.eula_regeon.Bottom - opt.eula_regeon.Top);
 
     Caption = opt.caption;
     PlayRegion = opt.play_regeon;

@@ -27,6 +27,13 @@ struct TControl {
     int Width = 0;
     int Height = 0;
     bool Visible = true;
+    void Place(int left, int top, int width, int height)
+    {
+        Left = left;
+        Top = top;
+        Width = width;
+        Height = height;
+    }
     bool Contains(int x, int y) const
     {
         return Visible && x >= Left && y >= Top && x < static_cast<long long>(Left) + Width &&

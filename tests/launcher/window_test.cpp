@@ -27,25 +27,24 @@ struct Shot {
             for (int x = x0; x < x1; ++x) n += At(x, y) != o.At(x, y);
         return n;
     }
-    int Blue(int x0, int y0, int x1, int y1) const
+    template <class Pred>
+    int Count(int x0, int y0, int x1, int y1, Pred pred) const
     {
         int n = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 const uint32_t p = At(x, y);
-                n += static_cast<int>(p & 0xFF) > static_cast<int>((p >> 16) & 0xFF) + 40;
+                n += pred(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF));
             }
         return n;
     }
+    int Blue(int x0, int y0, int x1, int y1) const
+    {
+        return Count(x0, y0, x1, y1, [](int r, int, int b) { return b > r + 40; });
+    }
     int Dark(int x0, int y0, int x1, int y1) const
     {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const uint32_t p = At(x, y);
-                n += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 200;
-            }
-        return n;
+        return Count(x0, y0, x1, y1, [](int r, int g, int b) { return r + g + b < 200; });
     }
 };
 
