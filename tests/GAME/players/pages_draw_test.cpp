@@ -1,11 +1,13 @@
 // What the pages put on screen, read back from real frames: a saved game's badge with its
-// count box and percent box (and no percent box without a percent), and the page number that
-// a category of 9 pictures shows and one of 8 does not.
+// count box and percent box (and no percent box without a percent), the page number that a
+// category of 9 pictures shows and one of 8 does not, and the book's tab captions.
 #include <string>
 
+#include "GAME/players/book.h"
 #include "GAME/players/category_page.h"
 #include "GAME/players/picture_frame.h"
 #include "ST/base/globals.h"
+#include "ST/widget/button.h"
 #include "support/gl_fixture.h"
 #include "tests/GAME/players/pages_fixture.h"
 
@@ -96,6 +98,26 @@ TEST_F(PagesDraw, PageNumberShowsOnlyWithASecondPage)
         const int label = Count(kWhite, g.PageLabelX, g.PageLabelY, g.PageLabelX + 40, g.PageLabelY + 16);
         if (n == 9) EXPECT_GT(label, 10) << "no 1/2 at " << g.PageLabelX << "," << g.PageLabelY;
         else EXPECT_EQ(label, 0);
+    }
+}
+
+TEST_F(PagesDraw, TabCaptionsTakeTheFontsColourThenTheMainColour)
+{
+    toolkit_test::WriteStrip("tab.png", 60, 20, {0xFF000040u, 0xFF000050u, 0xFF000060u, 0xFF000070u});
+    chGALLERY_BUTTON = pages_test::Text("tab.png");
+    for (char** p : {&chBOOK_1_1, &chBOOK_2_1, &chBOOK_3_1, &chBOOK_4_1, &chBOOK_5_1, &chBOOK_1_2, &chBOOK_2_2,
+                     &chBOOK_3_2, &chBOOK_4_2, &chBOOK_5_2, &chBOOK_1_3, &chBOOK_2_3, &chBOOK_3_3, &chBOOK_4_3, &chBOOK_5_3})
+        *p = pages_test::Text("part.png");
+    chTEXT_BOOK_0 = chTEXT_BOOK_1 = chTEXT_BOOK_2 = chTEXT_BOOK_3 = chTEXT_BOOK_SAVE = pages_test::Text("AB");
+    GAME::PUZZLE_BOOK book;
+    book.Reset(400, 300);
+    book.Saves(true);
+    comix->SetColor(kRed);
+    ASSERT_TRUE(fx.Frame(nullptr, [&] { book.RenderActiveButtons(); }));
+    EXPECT_EQ(comix->GetColor(), static_cast<uint32_t>(C_FONT_MAIN_COLOR));
+    for (BUTTONACT* t : {book.CategoryTabs[0], book.CategoryTabs[3], book.SavesTab}) {
+        const int x = static_cast<int>(t->Pos.x), y = static_cast<int>(t->Pos.y) - 5;
+        EXPECT_GT(Count(kRed, x - 20, y - 10, x + 20, y + 10), 20) << "caption at " << x << "," << y;
     }
 }
 
