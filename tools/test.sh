@@ -30,6 +30,14 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp
 
+# Several work trees on one machine take turns at the test runs rather than all at once.
+lock=/tmp/jigsaw-tests.lock
+exec 9> "$lock"
+if command -v flock > /dev/null && [ -z "${CI:-}" ]; then
+  echo "== waiting for other test runs on this machine"
+  flock 9
+fi
+
 status=0
 echo "== tests (normal build)"
 ctest --test-dir build -j "$(nproc)" --output-on-failure || status=1
