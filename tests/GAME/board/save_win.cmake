@@ -1,9 +1,11 @@
 jigsaw_test(save_file_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/save_file_test.cpp LIBS game_save_file)
-jigsaw_test(win_dialog_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/win_dialog_test.cpp
-  LIBS game_win_dialog game_settings st_pixel test_support)
-target_compile_definitions(win_dialog_test PRIVATE JIGSAW_GAME_DATA_DIR="${PROJECT_BINARY_DIR}/game"
-  JIGSAW_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
-if(TARGET game_assets)
-  add_dependencies(win_dialog_test game_assets)
+if(TARGET screendemo_stage)
+  jigsaw_test(win_dialog_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/win_dialog_test.cpp
+    LIBS game_win_dialog screendemo_stage test_support)
+  target_compile_definitions(win_dialog_test PRIVATE JIGSAW_GAME_DATA_DIR="${PROJECT_BINARY_DIR}/game"
+    JIGSAW_SHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  if(TARGET game_assets)
+    add_dependencies(win_dialog_test game_assets)
+  endif()
 endif()
 jigsaw_test(win_rules_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/win_rules_test.cpp LIBS game_win_rules)

@@ -85,7 +85,7 @@ TEST(WinDialog, DrawnWithEveryRaisedTrophy)
             }
             EXPECT_EQ(d->Update(0, 0), 0);
             ASSERT_TRUE(screen.Draw([&] { d->Render(0); }));
-            screen.Fx.SavePng(Shot("win_" + std::to_string(size.w) + "_" + std::to_string(trophies)));
+            screen.SavePng(Shot("win_" + std::to_string(size.w) + "_" + std::to_string(trophies)));
             if (trophies) {
                 TROFEI* t = d->Trophies[trophies - 1];
                 ASSERT_TRUE(t->MouseOver);
@@ -93,8 +93,8 @@ TEST(WinDialog, DrawnWithEveryRaisedTrophy)
                 EXPECT_LT(t->HintTop, bottom);
                 EXPECT_GT(t->HintBottom, bottom);
                 // The trophy's picture is drawn at its centre: not the window's paper.
-                EXPECT_NE(screen.Fx.Pixel(static_cast<int>(d->Trophies[0]->Pos.x), static_cast<int>(d->Trophies[0]->Pos.y) - 10),
-                          screen.Fx.Pixel(cx - 400 * size.w / 1920, cy + 200));
+                EXPECT_NE(screen.Pixel(static_cast<int>(d->Trophies[0]->Pos.x), static_cast<int>(d->Trophies[0]->Pos.y) - 10),
+                          screen.Pixel(cx - 400 * size.w / 1920, cy + 200));
             }
             delete d;
         }

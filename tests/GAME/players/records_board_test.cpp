@@ -47,7 +47,7 @@ TEST(LiderBoardWindow, SixPlayersScrollToPlacesTwoToSix)
         for (int first : {0, 1}) {
             b->FirstRow = first;
             ASSERT_TRUE(screen.Draw([&] { b->Render(0); }));
-            screen.Fx.SavePng(Shot("liders_" + std::to_string(size.w) + "_from" + std::to_string(first)));
+            screen.SavePng(Shot("liders_" + std::to_string(size.w) + "_from" + std::to_string(first)));
         }
         arttest::Input(5, 5, 1);
         EXPECT_EQ(b->Update(0, 0), RESULT_CANCEL);

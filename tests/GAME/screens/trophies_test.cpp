@@ -73,9 +73,9 @@ TEST(TrophiesPanel, EveryKindAtEveryLevelHasItsPictureAndHint)
             EXPECT_EQ(panel->Update(0, 0), RESULT_NONE);
             ASSERT_TRUE(hovered->MouseOver);
             ASSERT_TRUE(screen.Draw([&] { panel->Render(0); }));
-            screen.Fx.SavePng(Shot("trophies_" + std::to_string(size.w) + "_level" + std::to_string(level)));
+            screen.SavePng(Shot("trophies_" + std::to_string(size.w) + "_level" + std::to_string(level)));
             // The hint box's outline: the construction yellow at half alpha, below the trophies.
-            const uint32_t edge = screen.Fx.Pixel(hovered->HintLeft - 5, hovered->HintTop);
+            const uint32_t edge = screen.Pixel(hovered->HintLeft - 5, hovered->HintTop);
             EXPECT_GE(testsupport::ChannelR(edge), 0x70) << std::hex << edge;
             EXPECT_GE(testsupport::ChannelG(edge), 0x58) << std::hex << edge;
             EXPECT_EQ(hovered->HintTop, size.h / 2 + 180);
@@ -136,7 +136,8 @@ TEST(TrophiesPanel, EnterPressedThisFrameCloses)
 
 TEST(TrophiesPanel, PictureNamesFollowTheSettings)
 {
-    ASSERT_TRUE(arttest::EnterGameData()) << "no generated game data";
+    ArtScreen screen;
+    ASSERT_TRUE(screen.Open(1024, 768)) << "no display or no generated game data";
     EXPECT_EQ(TrofeiPicture(TROFEI_COLLECTOR, 5), "trofi_sobiratel5.png");
     EXPECT_EQ(TrofeiPicture(TROFEI_SAGE, 6), "trofi_mudrec6.png");
     EXPECT_EQ(TrofeiPicture(TROFEI_OVERLORD, 1), "trofi_povelitel.png");
