@@ -1,0 +1,283 @@
+// The played board of the board tests. See play_fixture.h.
+#include "play_fixture.h"
+
+#include <cstdint>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <cstring>
+#include <unistd.h>
+
+#include "GAME/settings/shared_objects.h"
+#include "ST/base/globals.h"
+#include "ST/file/file.h"
+#include "ST/particle/particle.h"
+#include "ST/platform/gl_device.h"
+#include "ST/platform/image_sdl.h"
+#include "ST/shell/shell.h"
+#include "ST/sound/sound.h"
+
+namespace playtest {
+
+namespace {
+
+struct PROBE {
+    QOR::ST_A** Global;
+    const char* Name;
+};
+
+const PROBE kProbes[] = {
+    {&eConHi, "ConHi"},         {&eConMi, "ConMi"},       {&eConLo, "ConLo"},         {&eElPickUp, "PickUp"},
+    {&eElPut, "Put"},           {&eElRotation, "Rotation"}, {&eElRotationWrong, "RotationWrong"},
+    {&eLevelWin, "LevelWin"},   {&eToolHint, "Hint"},     {&eToolSort, "Sort"},       {&eToolOn, "ToolOn"},
+    {&eToolOff, "ToolOff"},     {&eUsePocket, "UsePocket"}, {&eClosePocket, "ClosePocket"},
+};
+
+// A short 8-bit mono WAV clip.
+std::vector<char> Clip()
+{
+    const uint32_t samples = 64, rate = 22050;
+    std::vector<char> w(44 + samples);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) w[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto put16 = [&](size_t at, uint16_t v) {
+        w[at] = static_cast<char>(v & 0xFF);
+        w[at + 1] = static_cast<char>(v >> 8);
+    };
+    std::memcpy(w.data(), "RIFF", 4);
+    put32(4, 36 + samples);
+    std::memcpy(w.data() + 8, "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);
+    put16(22, 1);
+    put32(24, rate);
+    put32(28, rate);
+    put16(32, 1);
+    put16(34, 8);
+    std::memcpy(w.data() + 36, "data", 4);
+    put32(40, samples);
+    for (uint32_t i = 0; i < samples; ++i) w[44 + i] = static_cast<char>(i % 2 ? 0x90 : 0x70);
+    return w;
+}
+
+} // namespace
+
+bool OpenShell(int w, int h)
+{
+    if (Game) return true;
+    if (!std::getenv("DISPLAY")) return false;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    QOR::ST_GAME* g = QOR::GetGame();
+    QOR::BindEngineGlobals();
+    g->App.Width = w;
+    g->App.Height = h;
+    g->App.Hidden = true;
+    g->App.fInit("board test", QOR::JWndProc);
+    if (!g->App.hWnd || g->Gfx.Init(g->App.hWnd) != 0) return false;
+    platform::gl::SetSwapInterval(0);
+    g->Gfx.ChangeVideoMode(w, h, false);
+    g->Gfx.SetAdaptScreen(w, h);
+    g->SetClearColor(static_cast<int>(0xFF000000u));
+    g->Middle = ZRM::iPOINT(w / 2, h / 2);
+    g->pMiddle = &g->Middle;
+    return true;
+}
+
+std::string Picture(int w, int h)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("boardtest-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / ("picture" + std::to_string(w) + "x" + std::to_string(h) + ".png")).string();
+    if (std::filesystem::exists(path)) return path;
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[static_cast<size_t>(y) * w + x] =
+                0xFF000000u | static_cast<uint32_t>((x * 255 / w) << 16 | (y * 255 / h) << 8 | (((x ^ y) & 0x3F) + 0x40));
+    platform::SavePng(path.c_str(), w, h, px.data());
+    return path;
+}
+
+void MakeSounds()
+{
+    static std::vector<char> clip = Clip();
+    for (const PROBE& p : kProbes)
+        if (!*p.Global) {
+            *p.Global = new QOR::ST_A(clip.data(), static_cast<unsigned>(clip.size()));
+            (*p.Global)->setMultistriam(false);
+            (*p.Global)->Channel = -1;
+        }
+}
+
+std::vector<std::string> PlayedSounds()
+{
+    std::vector<std::string> played;
+    for (const PROBE& p : kProbes) {
+        QOR::ST_A* s = *p.Global;
+        if (!s || s->Channel == -1) continue;
+        played.push_back(p.Name);
+        s->Channel = -1;
+    }
+    return played;
+}
+
+TABLE::TABLE(int w, int h, int count, bool rotation, float distortion)
+{
+    MakeSounds();
+    Profile.SetDefaults(0, false);
+    Profile.ShowHelp = false;
+    B = new GAME::PUZZLE_PIECES_SYSTEM;
+    B->Init(Picture(w, h).c_str(), count, 0, &Profile, rotation, distortion, 0);
+    B->State = GAME::BOARD_STATE_CUT;
+    Frame();
+    Run(2.2f);
+    PlayedSounds();
+}
+
+TABLE::~TABLE() { delete B; }
+
+int TABLE::Frame()
+{
+    QOR::ST_GAME* g = Game;
+    g->Timer.Delta = Dt;
+    if (partHelp) partHelp->Update(0, 0.0f);
+    if (partGlue) partGlue->Update(0, 0.0f);
+    if (ePartBullet) ePartBullet->Update(0, 0.0f);
+    const int code = B->Update(0, 0);
+    Codes.push_back(code);
+    if (Draw) {
+        int r = g->Gfx.BeginFrame();
+        if (r == 2) r = g->Gfx.BeginFrame();
+        if (r == 0) {
+            B->Render(0);
+            g->Gfx.EndFrame();
+            g->Gfx.BeginPostFrame();
+            B->PostRender();
+            g->Gfx.EndPostFrame();
+        }
+    }
+    g->Input.Update(0);
+    return code;
+}
+
+void TABLE::Run(float seconds)
+{
+    for (float t = 0; t < seconds; t += Dt) Frame();
+}
+
+void TABLE::MoveTo(int x, int y) { Game->Input.EventMouseMove(x, y); }
+
+int TABLE::Press(int x, int y)
+{
+    MoveTo(x, y);
+    Game->Input.EventMouseLkm(true);
+    return Frame();
+}
+
+int TABLE::Release()
+{
+    Game->Input.EventMouseLkm(false);
+    return Frame();
+}
+
+int TABLE::RightClick(int x, int y)
+{
+    MoveTo(x, y);
+    Game->Input.EventMouseRkm(true);
+    const int code = Frame();
+    Game->Input.EventMouseRkm(false);
+    Frame();
+    return code;
+}
+
+int TABLE::Drag(int x, int y, int tx, int ty, int steps)
+{
+    Press(x, y);
+    for (int i = 1; i <= steps; ++i) {
+        MoveTo(x + (tx - x) * i / steps, y + (ty - y) * i / steps);
+        Frame();
+    }
+    return Release();
+}
+
+bool TABLE::Spot(GAME::PUZZLE_PIECES* p, int* x, int* y) const
+{
+    const int px = p->GetPosX(), py = p->GetPosY();
+    const int rx = p->CellSize.x * 2 / 5, ry = p->CellSize.y * 2 / 5;
+    for (int r = 0; r <= 8; ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+                const int sx = px + dx * rx / 8, sy = py + dy * ry / 8;
+                const int who = B->WhoIn(sx, sy);
+                if (who && B->ZOrder[who - 1] == p) {
+                    *x = sx;
+                    *y = sy;
+                    return true;
+                }
+            }
+    return false;
+}
+
+int TABLE::DragPiece(GAME::PUZZLE_PIECES* p, int x, int y, int steps)
+{
+    int sx = p->GetPosX(), sy = p->GetPosY();
+    Spot(p, &sx, &sy);
+    return Drag(sx, sy, x + sx - p->GetPosX(), y + sy - p->GetPosY(), steps);
+}
+
+bool TABLE::JoinStep()
+{
+    GAME::PUZZLE_PIECES_SYSTEM& b = *B;
+    // The part on top: all of it shows, so any of its pieces can be taken.
+    const bool laid = b.BorderLeft == 1;
+    const int frame = b.Grid[0]->Group;
+    GAME::PUZZLE_PIECES* top = nullptr;
+    for (GAME::PUZZLE_PIECES* p : b.ZOrder)
+        if (!(laid && frame && p->Group == frame)) {
+            top = p;
+            break;
+        }
+    if (!top) return false;
+    auto inTop = [&](const GAME::PUZZLE_PIECES* p) { return top->Group ? p->Group == top->Group : p == top; };
+    // A piece of the top part and a grid neighbour outside it; inner neighbours first, so the
+    // border frame is completed last.
+    GAME::PUZZLE_PIECES *mover = nullptr, *to = nullptr;
+    for (GAME::PUZZLE_PIECES* m : b.ZOrder) {
+        if (!inTop(m)) continue;
+        const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& d : dirs) {
+            const int c = m->Col + d[0], r = m->Row + d[1];
+            if (c < 0 || r < 0 || c >= b.Cols || r >= b.Rows) continue;
+            GAME::PUZZLE_PIECES* n = At(c, r);
+            if (inTop(n)) continue;
+            if (!to || (to->Border && !n->Border)) {
+                mover = m;
+                to = n;
+            }
+        }
+    }
+    if (!to) return false;
+    int sx, sy;
+    if (!Spot(mover, &sx, &sy)) return false;
+    // The mover goes where it lies beside its neighbour in the picture (no turns here).
+    const int tx = to->GetPosX() + (mover->Col - to->Col) * to->CellSize.x;
+    const int ty = to->GetPosY() + (mover->Row - to->Row) * to->CellSize.y;
+    const int joins = b.JoinsMade;
+    Drag(sx, sy, sx + tx - mover->GetPosX(), sy + ty - mover->GetPosY(), 3);
+    return b.JoinsMade > joins;
+}
+
+int TABLE::Solve()
+{
+    int failures = 0;
+    while (B->JoinsLeft > 1 && failures < 20)
+        if (!JoinStep()) {
+            ++failures;
+            Run(0.6f);
+        }
+    return B->JoinsLeft;
+}
+
+} // namespace playtest
