@@ -106,7 +106,7 @@ GAME::PUZZLE_PIECES_SYSTEM* NewBoard(const OPTIONS& o)
     auto* b = new GAME::PUZZLE_PIECES_SYSTEM;
     static std::string pack;
     pack = "DATA/" + o.Pack;
-    SetPack(pack.data(), C_PAS_IMAGE);
+    if (!o.PictureFile) SetPack(pack.data(), C_PAS_IMAGE);
     b->Init(o.Picture.c_str(), o.Count, 0, &g_profile, o.Rotation, o.Distortion, 0);
     SetPack(nullptr, nullptr);
     b->SetColored(static_cast<uint32_t>(g_profile.Color));

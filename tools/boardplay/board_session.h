@@ -16,6 +16,7 @@ struct OPTIONS {
     std::string Data;          // the game's working folder (build/game)
     std::string Pack = "hi";   // image pack under DATA
     std::string Picture = "nature_aqua.jpg";
+    bool PictureFile = false;  // Picture is a file path, not a name in the image pack
     int Count = 3;             // pieces along the shorter side
     float Distortion = 0.5f;
     bool Rotation = false;

@@ -146,7 +146,7 @@ int TABLE::Frame()
     if (ePartBullet) ePartBullet->Update(0, 0.0f);
     const int code = B->Update(0, 0);
     Codes.push_back(code);
-    if (Draw) {
+    if (Draw && Codes.size() % static_cast<size_t>(DrawEvery) == 0) {
         int r = g->Gfx.BeginFrame();
         if (r == 2) r = g->Gfx.BeginFrame();
         if (r == 0) {

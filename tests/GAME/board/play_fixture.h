@@ -32,6 +32,7 @@ struct TABLE {
     GAME::PUZZLE_PLAYER_PROFILE Profile;
     float Dt = 1.0f / 60;
     bool Draw = true;
+    int DrawEvery = 1;        // with Draw: every n-th frame is drawn
     std::vector<int> Codes;   // what Update returned, frame by frame
 
     // A board on a w x h picture, cut by its first update and played until the pieces have
