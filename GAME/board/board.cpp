@@ -134,7 +134,7 @@ PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM()
     Say("~PUZZLE_PIECES_SYSTEM()");
     delete Picture;
     delete GridMask;
-    DeleteExact(LittleFrame);
+    delete LittleFrame;
     delete ScoreCounter;
     delete Pocket;
     delete BulletSprite;
@@ -152,7 +152,7 @@ PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM()
     delete ePartBullet;
     ePartBullet = nullptr;
     DeleteWinDialog();
-    for (ZRM::STE* e : Effects) DeleteEffect(e);
+    for (ZRM::STE* e : Effects) delete e;
     Effects.clear();
     Say("Win panel ok");
     QOR::PlaySound(eBack1);
@@ -207,7 +207,7 @@ void PUZZLE_PIECES_SYSTEM::Init(char const* image, int count, int height, PUZZLE
     GridMask->Pos = Picture->Pos;
 
     SetPack(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
-    DeleteExact(LittleFrame);
+    delete LittleFrame;
     LittleFrame = new FLUING_FRAME(Picture->TextureSize.x, Picture->TextureSize.y);
     ClearPack();
     LittleFrame->SetPos(50, 50);

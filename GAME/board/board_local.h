@@ -48,20 +48,6 @@ inline float RandInF(float lo, float hi, float a, float b)
     return GameRandom().GetRandomF(lo, hi, 0);
 }
 
-// Deletes an object through its own (most derived) type; the engine's roots have no virtual
-// destructor on purpose, so the warning about that does not apply here.
-template <class T>
-inline void DeleteExact(T* p)
-{
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
-    delete p;
-#pragma GCC diagnostic pop
-}
-
-// Deletes an effect of the board's list as its own type.
-void DeleteEffect(ZRM::STE* effect);
-
 inline bool Turning(const PUZZLE_PIECES* p) { return p->TurnProgress > 0; }
 
 // Horizontal and vertical extent on screen: a quarter turn swaps the cell's sides.

@@ -20,19 +20,6 @@ bool Toggle(bool& flag)
 
 } // namespace
 
-void board::DeleteEffect(ZRM::STE* effect)
-{
-    // NOTE: effects have no virtual destructor; each is deleted as the type it was made as.
-    if (auto* e = dynamic_cast<PUZZLE_EXPENSE*>(effect))
-        DeleteExact(e);
-    else if (auto* b = dynamic_cast<PARTICLE_BULLET*>(effect))
-        DeleteExact(b);
-    else if (auto* bonus = dynamic_cast<BONUS*>(effect))
-        DeleteExact(bonus);
-    else
-        DeleteExact(effect);
-}
-
 bool PUZZLE_PIECES_SYSTEM::bShowFrame()
 {
     Toggle(GhostShown);
@@ -70,7 +57,7 @@ void PUZZLE_PIECES_SYSTEM::UpdateEffects()
     for (size_t i = 0; i < Effects.size(); ++i) {
         ZRM::STE* e = Effects[i];
         if (e->Update() == -1)
-            DeleteEffect(e);
+            delete e;
         else
             Effects[keep++] = e;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "GAME/board/puzzle_pocket.h"
+#include "ST/widget/button.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
 #include "ST/particle/particle.h"
@@ -121,18 +122,19 @@ TEST_F(BoardPlay, RightButtonTurnsAndTurnedNeighboursJoinAlongTheirTurnedLine)
     // Each turned to one quarter.
     for (PUZZLE_PIECES* p : {a, b}) {
         for (int i = 0; i < 4 && p->Quarter != 1; ++i) {
-            t.RightClick(p->GetPosX(), p->GetPosY());
-            EXPECT_TRUE(Has(PlayedSounds(), "Rotation"));
+            t.RightClickPiece(p);
+            const auto played = PlayedSounds();
+            EXPECT_TRUE(Has(played, "Rotation")) << testing::PrintToString(played);
             t.Run(0.3f);
         }
         ASSERT_EQ(p->Quarter, 1);
     }
     // Not a hint piece: a turn ends the hint with 1004.
-    EXPECT_EQ(t.RightClick(a->GetPosX(), a->GetPosY()), GAME::BOARD_RESULT_HINT_OFF);
+    EXPECT_EQ(t.RightClickPiece(a), GAME::BOARD_RESULT_HINT_OFF);
     t.Run(0.3f);
     EXPECT_EQ(a->Quarter, 2);
     for (int i = 0; i < 3; ++i) {
-        t.RightClick(a->GetPosX(), a->GetPosY());
+        t.RightClickPiece(a);
         t.Run(0.3f);
     }
     ASSERT_EQ(a->Quarter, 1);
@@ -149,7 +151,7 @@ TEST_F(BoardPlay, WithoutRotationTheRightButtonIsRefused)
 {
     TABLE t(360, 360, 3, false);
     PUZZLE_PIECES* a = t.At(1, 1);
-    EXPECT_EQ(t.RightClick(a->GetPosX(), a->GetPosY()), 0);
+    EXPECT_EQ(t.RightClickPiece(a), 0);
     t.Run(0.3f);
     EXPECT_EQ(a->Quarter, 0);
     EXPECT_TRUE(Has(PlayedSounds(), "RotationWrong"));

@@ -12,10 +12,10 @@
 #include "ST/base/globals.h"
 #include "ST/file/file.h"
 #include "ST/particle/particle.h"
-#include "ST/platform/gl_device.h"
 #include "ST/platform/image_sdl.h"
 #include "ST/shell/shell.h"
 #include "ST/sound/sound.h"
+#include "tools/screendemo/stage.h"
 
 namespace playtest {
 
@@ -65,23 +65,8 @@ std::vector<char> Clip()
 
 bool OpenShell(int w, int h)
 {
-    if (Game) return true;
-    if (!std::getenv("DISPLAY")) return false;
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    QOR::ST_GAME* g = QOR::GetGame();
-    QOR::BindEngineGlobals();
-    g->App.Width = w;
-    g->App.Height = h;
-    g->App.Hidden = true;
-    g->App.fInit("board test", QOR::JWndProc);
-    if (!g->App.hWnd || g->Gfx.Init(g->App.hWnd) != 0) return false;
-    platform::gl::SetSwapInterval(0);
-    g->Gfx.ChangeVideoMode(w, h, false);
-    g->Gfx.SetAdaptScreen(w, h);
-    g->SetClearColor(static_cast<int>(0xFF000000u));
-    g->Middle = ZRM::iPOINT(w / 2, h / 2);
-    g->pMiddle = &g->Middle;
-    return true;
+    if (Game && Game->App.hWnd) return Game->GetScreenWidth() == w && Game->GetScreenHeight() == h;
+    return screendemo::OpenStage(JIGSAW_GAME_DATA_DIR, w, h);
 }
 
 std::string Picture(int w, int h)
@@ -170,7 +155,9 @@ void TABLE::MoveTo(int x, int y) { Game->Input.EventMouseMove(x, y); }
 
 int TABLE::Press(int x, int y)
 {
+    // The pointer comes to rest there for a frame first, as a player's does.
     MoveTo(x, y);
+    Frame();
     Game->Input.EventMouseLkm(true);
     return Frame();
 }
@@ -184,11 +171,19 @@ int TABLE::Release()
 int TABLE::RightClick(int x, int y)
 {
     MoveTo(x, y);
+    Frame();
     Game->Input.EventMouseRkm(true);
     const int code = Frame();
     Game->Input.EventMouseRkm(false);
     Frame();
     return code;
+}
+
+int TABLE::RightClickPiece(GAME::PUZZLE_PIECES* p)
+{
+    int x = p->GetPosX(), y = p->GetPosY();
+    Spot(p, &x, &y);
+    return RightClick(x, y);
 }
 
 int TABLE::Drag(int x, int y, int tx, int ty, int steps)

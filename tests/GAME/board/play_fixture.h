@@ -1,5 +1,6 @@
-// A board played the way a player plays it: one shell window per test program, a generated
-// picture written as a PNG, and frames driven one by one with the mouse fed through the
+// A board played the way a player plays it: the screens' stage (the shell's hidden window on
+// the generated game data with its fonts and shared sprites), a generated picture written as
+// a PNG, and frames driven one by one with the mouse fed through the
 // engine's input state (move, press, release) and aged after each update as the shell does.
 // Sounds are small generated clips, so a test can tell which ones played.
 #pragma once
@@ -16,7 +17,7 @@ class ST_A;
 
 namespace playtest {
 
-// Opens the shell's window (hidden) of w x h once per program; false without a display.
+// Opens the stage at w x h once per program; false without a display or the game data.
 bool OpenShell(int w, int h);
 
 // A picture of w x h with a busy pattern, written once per size; the PNG's path.
@@ -48,6 +49,7 @@ struct TABLE {
     int Press(int x, int y);
     int Release();
     int RightClick(int x, int y);
+    int RightClickPiece(GAME::PUZZLE_PIECES* p);
     // Press on (x, y), move in steps to (tx, ty), release; the release frame's code.
     int Drag(int x, int y, int tx, int ty, int steps = 4);
 
