@@ -45,6 +45,10 @@ constexpr int kHelpParticles = 400;
 constexpr int kGlueParticles = 1200;
 constexpr int kBulletParticles = 1200;
 
+// Boards alive: the particle globals are made by the first and deleted by the last, so a
+// preview board and a game board that overlap neither leak nor lose them.
+int g_boards = 0;
+
 void MakeParticles()
 {
     partHelp = new PARTIC_CIRCLE(chPARTIC_ICE_PIECE, QOR::JENUM::IMGTYPE_DEFAULT, kHelpParticles);
@@ -107,7 +111,7 @@ PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM()
     BulletSprite->SetColor(0x88FFFFFFu);
     BulletSprite->SetSize(0.4f, 0.4f);
     BulletSprite->SetBlendMode(QOR::JENUM::BLEND_ADD);
-    MakeParticles();
+    if (g_boards++ == 0) MakeParticles();
     ClearPack();
 
     Say("texture create");
@@ -145,12 +149,14 @@ PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM()
     delete Magnifier;
     delete ScorePanel;
     DeleteResolutionMessage();
-    delete partHelp;
-    partHelp = nullptr;
-    delete partGlue;
-    partGlue = nullptr;
-    delete ePartBullet;
-    ePartBullet = nullptr;
+    if (--g_boards == 0) {
+        delete partHelp;
+        partHelp = nullptr;
+        delete partGlue;
+        partGlue = nullptr;
+        delete ePartBullet;
+        ePartBullet = nullptr;
+    }
     DeleteWinDialog();
     for (ZRM::STE* e : Effects) delete e;
     Effects.clear();
