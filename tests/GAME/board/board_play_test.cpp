@@ -48,7 +48,7 @@ TEST_F(BoardPlay, TwoNeighboursDroppedTogetherJoin)
     const int cw = a->CellSize.x;
 
     // The right neighbour is dropped one cell right of the left one, 4 pixels off the line.
-    const int code = t.DragPiece(b, a->GetPosX() + cw + 3, a->GetPosY() + 4);
+    const int code = t.PutRightOf(b, a, 3, 4);
     EXPECT_EQ(code, GAME::BOARD_RESULT_HINT_OFF);
     // Play time runs from the frame after the cut to the release.
     const size_t frames = t.Codes.size() - 1;
@@ -105,7 +105,7 @@ TEST_F(BoardPlay, JoinOnlyWithinTheSnapTolerance)
         PUZZLE_PIECES* a = t.At(0, 1);
         PUZZLE_PIECES* b = t.At(1, 1);
         const int cw = a->CellSize.x;
-        t.DragPiece(b, a->GetPosX() + cw + k.along, a->GetPosY() + k.across);
+        t.PutRightOf(b, a, k.along, k.across);
         EXPECT_EQ(b->Group != 0, k.joins);
         if (k.joins) {
             EXPECT_EQ(b->GetPosX() - a->GetPosX(), cw);

@@ -212,7 +212,7 @@ TEST_F(BoardRules, HeldPieceStaysTheSamePieceWhenTheOrderChanges)
     TABLE t(360, 360, 3, false);
     PUZZLE_PIECES* a = t.At(0, 0);
     PUZZLE_PIECES* b = t.At(1, 0);
-    t.DragPiece(b, a->GetPosX() + a->CellSize.x, a->GetPosY());
+    t.PutRightOf(b, a);
     ASSERT_NE(a->Group, 0);
     ASSERT_EQ(t.B->LoweringGroup, a->Group);
     // A loose piece below the new group in the order that shows.
@@ -272,7 +272,7 @@ TEST_F(BoardRules, JoinBurstIsDrawn)
     TABLE t(360, 360, 3, false);
     PUZZLE_PIECES* a = t.At(1, 1);
     PUZZLE_PIECES* b = t.At(2, 1);
-    t.DragPiece(b, a->GetPosX() + a->CellSize.x, a->GetPosY());
+    t.PutRightOf(b, a);
     ASSERT_NE(b->Group, 0);
     t.Run(0.3f);
     ASSERT_GT(partGlue->Sys.Count, 0);

@@ -222,6 +222,11 @@ int TABLE::DragPiece(GAME::PUZZLE_PIECES* p, int x, int y, int steps)
     return Drag(sx, sy, x + sx - p->GetPosX(), y + sy - p->GetPosY(), steps);
 }
 
+int TABLE::PutRightOf(GAME::PUZZLE_PIECES* b, GAME::PUZZLE_PIECES* a, int dx, int dy)
+{
+    return DragPiece(b, a->GetPosX() + a->CellSize.x + dx, a->GetPosY() + dy);
+}
+
 bool TABLE::JoinStep()
 {
     GAME::PUZZLE_PIECES_SYSTEM& b = *B;

@@ -60,6 +60,8 @@ struct TABLE {
     int Solve();
 
     GAME::PUZZLE_PIECES* At(int col, int row) const { return B->Grid[row * B->Cols + col]; }
+    // Drags b so that it lies one cell right of a, in line; the release frame's code.
+    int PutRightOf(GAME::PUZZLE_PIECES* b, GAME::PUZZLE_PIECES* a, int dx = 0, int dy = 0);
     // A point where a press finds p (the topmost piece there); false when p is hidden.
     bool Spot(GAME::PUZZLE_PIECES* p, int* x, int* y) const;
     // Drags piece p by a point where it shows so that its centre lands at (x, y).
