@@ -4,9 +4,11 @@
 // Escape quits. Not part of the game; a developer's tool to look at and play the board.
 //   boardplay [--data DIR] [--pack hi|mid|low] [--picture NAME] [--count N] [--distortion D]
 //             [--rotation] [--size WxH] [--screenshot out.png] [--after SECONDS] [--lift]
+//             [--tools LETTERS]
 // With --screenshot it saves the frame after --after seconds (3 by default) and quits; with
 // --lift it first picks up the piece nearest the centre and drags it a little, so the shot
-// shows a lifted piece with its shadow and glow.
+// shows a lifted piece with its shadow and glow. --tools presses the tool keys (for example
+// GFMH) once the pieces have landed, so a shot can show the overlays.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,10 +33,19 @@ struct PLAY {
     bool Lift = false;
     float Clock = 0;
     int LiftStep = -1;
+    std::string Tools;
 };
 PLAY play;
 
 bool Pressed(int vk) { return Game->Input.Key(vk) == 1; }
+
+// The tool keys of --tools, pressed once after the fly-in.
+void PressTools()
+{
+    if (play.Tools.empty() || play.Clock < 2.5f) return;
+    for (char c : play.Tools) Game->Input.Keys[static_cast<unsigned char>(c)] = 1;
+    play.Tools.clear();
+}
 
 // Picks the piece nearest the centre and drags it by small steps.
 void LiftScript()
@@ -67,6 +78,7 @@ int Update()
 {
     play.Clock += Game->GetDt();
     if (play.Lift && !play.Shot.empty()) LiftScript();
+    PressTools();
     if (partHelp) partHelp->Update(0, 0.0f);
     if (partGlue) partGlue->Update(0, 0.0f);
     if (ePartBullet) ePartBullet->Update(0, 0.0f);
@@ -121,6 +133,7 @@ bool ParseArgs(int argc, char** argv)
         else if (a == "--distortion" && more) o.Distortion = static_cast<float>(std::atof(argv[++i]));
         else if (a == "--screenshot" && more) play.Shot = argv[++i];
         else if (a == "--after" && more) play.After = static_cast<float>(std::atof(argv[++i]));
+        else if (a == "--tools" && more) play.Tools = argv[++i];
         else if (a == "--size" && more) {
             if (std::sscanf(argv[++i], "%dx%d", &o.Width, &o.Height) != 2) return false;
         } else {
@@ -136,7 +149,7 @@ int main(int argc, char** argv)
 {
     if (!ParseArgs(argc, argv)) {
         std::fprintf(stderr, "usage: boardplay [--data DIR] [--pack hi|mid|low] [--picture NAME] [--count N] "
-                             "[--distortion D] [--rotation] [--size WxH] [--screenshot out.png] [--after S] [--lift]\n");
+                             "[--distortion D] [--rotation] [--size WxH] [--screenshot out.png] [--after S] [--lift] [--tools LETTERS]\n");
         return 2;
     }
     // A screenshot is the frame a player would see: absolute paths survive the change of folder.
