@@ -263,6 +263,12 @@ public:
     void DeleteWinDialog();
 
     // ---- the saved game (board_save.cpp) ----
+    // Writes the game into folder (ending in a separator): the file it was loaded from or last
+    // saved to, else the first free number. 0 when written, 1 when not (the old file is kept).
+    int SavePuzzleState(char const* folder, int resolution);
+    // Builds the saved game on a new board and leaves it in play. 0 on success; a negative
+    // SAVE_RESULT when the file is refused (a console line says why; nothing is started).
+    int LoadPuzzleState(char const* path, PUZZLE_PLAYER_PROFILE* profile, int resolution);
     // The video-mode question of a loaded game: 0 still open, 1 OK, -1 cancel; frees it when
     // answered.
     int UpdateResolutionMessage();

@@ -9,3 +9,7 @@ if(TARGET screendemo_stage)
   endif()
 endif()
 jigsaw_test(win_rules_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/win_rules_test.cpp LIBS game_win_rules)
+# Saved games and the win played on the real board (the board's play fixture and stage).
+if(COMMAND board_play_test)
+  board_play_test(board_save_test ${CMAKE_CURRENT_LIST_DIR}/board_save_test.cpp)
+endif()
