@@ -5,6 +5,9 @@ add_library(game_screens STATIC
   ${CMAKE_CURRENT_LIST_DIR}/play_panel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/count_strip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_pages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/authors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/video_mode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings_menu.cpp
 )
 target_include_directories(game_screens PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(game_screens PUBLIC st_widget st_font st_sprite st_shell st_sound game_settings)
+target_link_libraries(game_screens PUBLIC st_widget st_font st_sprite st_shell st_sound game_settings game_profiles)

@@ -5,6 +5,25 @@
 
 namespace platform {
 
+namespace {
+
+struct StandIn {
+    bool on = false;
+    DisplayMode desktop{};
+    std::vector<DisplayMode> modes;
+};
+
+StandIn g_standIn;
+
+} // namespace
+
+void SetDisplayStandIn(const DisplayMode* desktop, const std::vector<DisplayMode>& modes)
+{
+    g_standIn.on = desktop != nullptr;
+    g_standIn.desktop = desktop ? *desktop : DisplayMode{};
+    g_standIn.modes = modes;
+}
+
 bool VideoInit()
 {
     static bool ok = false;
@@ -19,6 +38,11 @@ bool VideoInit()
 bool DesktopSize(int* w, int* h)
 {
     *w = *h = 0;
+    if (g_standIn.on) {
+        *w = g_standIn.desktop.w;
+        *h = g_standIn.desktop.h;
+        return true;
+    }
     SDL_DisplayMode m;
     if (!VideoInit() || SDL_GetDesktopDisplayMode(0, &m) != 0) return false;
     *w = m.w;
@@ -28,6 +52,7 @@ bool DesktopSize(int* w, int* h)
 
 std::vector<DisplayMode> DisplayModes()
 {
+    if (g_standIn.on) return g_standIn.modes;
     std::vector<DisplayMode> out;
     if (!VideoInit()) return out;
     int n = SDL_GetNumDisplayModes(0);

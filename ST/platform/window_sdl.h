@@ -17,6 +17,9 @@ bool VideoInit();
 // Primary display size; false (and 0 x 0) without a display.
 bool DesktopSize(int* w, int* h);
 std::vector<DisplayMode> DisplayModes();
+// Tests stand in a display of their own: DesktopSize and DisplayModes report desktop and
+// modes until a call with a null desktop goes back to the real display.
+void SetDisplayStandIn(const DisplayMode* desktop, const std::vector<DisplayMode>& modes);
 char const* VideoDriverName();
 
 // An OpenGL-capable window with a w x h client area, hidden until shown.

@@ -4,12 +4,13 @@
 namespace screendemo {
 
 std::vector<SceneMaker> PlayScenes();
+std::vector<SceneMaker> MenuScenes();
 
 const std::vector<SceneMaker>& Scenes()
 {
     static const std::vector<SceneMaker> all = [] {
         std::vector<SceneMaker> v;
-        for (const std::vector<SceneMaker>& part : {PlayScenes()}) v.insert(v.end(), part.begin(), part.end());
+        for (const std::vector<SceneMaker>& part : {PlayScenes(), MenuScenes()}) v.insert(v.end(), part.begin(), part.end());
         return v;
     }();
     return all;

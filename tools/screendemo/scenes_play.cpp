@@ -19,10 +19,8 @@
 
 namespace screendemo {
 
-namespace {
-
 // A picture of the game data, fitted into w x h at (x, y) (its centre).
-std::shared_ptr<JSPRITE> Picture(const char* name, int x, int y, int w, int h)
+std::shared_ptr<JSPRITE> DemoPicture(const char* name, int x, int y, int w, int h)
 {
     QOR::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_SMAL);
     QOR::ifile.ZipSetCurrentPass(C_PAS_IMAGE);
@@ -35,6 +33,8 @@ std::shared_ptr<JSPRITE> Picture(const char* name, int x, int y, int w, int h)
     return s;
 }
 
+namespace {
+
 Scene Panel(int w, int h)
 {
     QOR::ifile.ZipSetCurrentPack(C_NAME_PACK_LEVEL);
@@ -42,7 +42,7 @@ Scene Panel(int w, int h)
     auto panel = std::make_shared<PLAY_PANEL>(chGAME_PLAY_PANEL);
     panel->SetPos(w / 2, static_cast<int>(h * 0.97f));
     panel->PushButton(PLAY_PANEL_FLY);
-    auto back = Picture("nature_dune.jpg", w / 2, h / 2 - 40, w - 100, h - 200);
+    auto back = DemoPicture("nature_dune.jpg", w / 2, h / 2 - 40, w - 100, h - 200);
     Scene s;
     // A little left of the hint tool: it grows most, its neighbours less and pushed aside.
     s.MouseX = static_cast<int>(panel->ToolHelp->Pos.x) - 18;
@@ -69,7 +69,7 @@ Scene Strip(int w, int h)
     strip->DistortSlider->SetValue(static_cast<int>(distort * 100));
     board->SetOptions(count, distort, true, 0);
     board->SetClip(w, h - strip->GetWidth());
-    auto pic = Picture("nature_dune.jpg", w / 2, (h - strip->GetWidth()) / 2, w - 100, h - strip->GetWidth() - 60);
+    auto pic = DemoPicture("nature_dune.jpg", w / 2, (h - strip->GetWidth()) / 2, w - 100, h - strip->GetWidth() - 60);
     board->Picture = new JSPRITE(pic->GetTexture());
     board->Picture->ImageSize = pic->ImageSize;
     board->GridMask = new JSPRITE(qor->TextureCreate(pic->ImageSize.x, pic->ImageSize.y));
@@ -101,7 +101,7 @@ Scene Help(int type, int w, int h)
     QOR::ifile.ZipSetCurrentPass(nullptr);
     // Past the delay of the mouse pages.
     page->Timer = 3.5f;
-    auto back = Picture("nature_garden.jpg", w / 2, h / 2, w - 100, h - 100);
+    auto back = DemoPicture("nature_garden.jpg", w / 2, h / 2, w - 100, h - 100);
     Scene s;
     s.MouseX = static_cast<int>(page->ButtonOk->Pos.x);
     s.MouseY = static_cast<int>(page->ButtonOk->Pos.y);

@@ -2,12 +2,18 @@
 if(NOT TARGET game_screens OR NOT TARGET screendemo_stage)
   return()
 endif()
-jigsaw_test(screens_play_test SOURCES
+function(screens_test name)
+  jigsaw_test(${name} SOURCES ${ARGN} LIBS game_screens screendemo_stage)
+  target_compile_definitions(${name} PRIVATE JIGSAW_GAME_DATA_DIR="${JIGSAW_GAME_DIR}")
+  if(TARGET game_assets)
+    add_dependencies(${name} game_assets)
+  endif()
+endfunction()
+
+screens_test(screens_play_test
   ${CMAKE_CURRENT_LIST_DIR}/play_panel_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/count_strip_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/help_pages_test.cpp
-  LIBS game_screens screendemo_stage)
-target_compile_definitions(screens_play_test PRIVATE JIGSAW_GAME_DATA_DIR="${JIGSAW_GAME_DIR}")
-if(TARGET game_assets)
-  add_dependencies(screens_play_test game_assets)
-endif()
+  ${CMAKE_CURRENT_LIST_DIR}/help_pages_test.cpp)
+screens_test(screens_menu_test
+  ${CMAKE_CURRENT_LIST_DIR}/settings_menu_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/video_mode_test.cpp)
