@@ -17,3 +17,6 @@ screens_test(screens_play_test
 screens_test(screens_menu_test
   ${CMAKE_CURRENT_LIST_DIR}/settings_menu_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/video_mode_test.cpp)
+screens_test(screens_options_test
+  ${CMAKE_CURRENT_LIST_DIR}/game_options_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/score_board_test.cpp)
