@@ -8,6 +8,7 @@
 #include "GAME/players/profile_manager.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
+#include "ST/widget/textbox.h"
 
 namespace pagedemo {
 
@@ -16,11 +17,16 @@ struct PLAYERS {
     GAME::PAZZLE_PROFILE_MANAGER* dialog = nullptr;
 };
 
-PLAYERS* OpenPlayers()
+PLAYERS* OpenPlayers(bool nameEntry)
 {
     auto* p = new PLAYERS;
     p->dialog = new GAME::PAZZLE_PROFILE_MANAGER(nullptr, nullptr, nullptr, nullptr, chSTBACK, chEDITBOX, big);
     for (std::string& n : p->names) p->dialog->AddName(n.data());
+    if (nameEntry) {
+        p->dialog->ListMode = false;
+        p->dialog->NameDialog->TextBox->Focused = true;
+        p->dialog->NameDialog->TextBox->Text = u"\u041D\u043E\u0432\u044B\u0439";
+    }
     return p;
 }
 

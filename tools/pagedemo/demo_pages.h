@@ -1,11 +1,12 @@
-// The player dialog as the page demo shows it (filled with a few names).
+// The player dialog as the page demo shows it (filled with a few names), in its list or with
+// its name entry open.
 #pragma once
 
 namespace pagedemo {
 
 struct PLAYERS;
 
-PLAYERS* OpenPlayers();
+PLAYERS* OpenPlayers(bool nameEntry);
 int UpdatePlayers(PLAYERS* p);
 void RenderPlayers(PLAYERS* p);
 

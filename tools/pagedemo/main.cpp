@@ -1,7 +1,8 @@
 // Page demo: the picture book of the main menu with one of its pages or boxes, drawn from the
 // generated game data. Not part of the game; used to look at the menu pages.
 //   pagedemo [--data DIR] [--size WxH] [--page P] [--saves N] [--screenshot out.png]
-// P is 1..5 (a category), saves, save (the save question), quit, resolution or players.
+// P is 1..5 (a category), saves, save (the save question), quit, resolution, players or
+// newplayer (the player dialog with its name entry open).
 // --saves writes N saved games of the catalogue's pictures into a player folder of its own.
 // With --screenshot the demo draws for a moment, saves the frame and quits.
 // Depends on the shell, the menu pages, the saved puzzle writer and the settings.
@@ -138,7 +139,7 @@ void Build()
     if (p == "quit") demo.question = new PUZZLE_QUIT_QUEST();
     if (p == "resolution") demo.resolution = new PUZZLE_MESSAGE_RESOLUTION();
     SetPack(nullptr, nullptr);
-    if (p == "players") demo.players = pagedemo::OpenPlayers();
+    if (p == "players" || p == "newplayer") demo.players = pagedemo::OpenPlayers(p == "newplayer");
 }
 
 int Category()
