@@ -124,6 +124,8 @@ struct State {
     // The driver can put the window origin at the top (clip control): the back buffer then
     // follows the same rules for pixels on an edge as framebuffers do.
     bool haveClipControl = false;
+    // The driver can tell whether the context was lost.
+    bool haveResetStatus = false;
     std::thread::id thread;
     GLuint readFramebuffer = 0;
     size_t vboBytes = 0, iboBytes = 0;
@@ -318,6 +320,7 @@ int CreateContext(void* window)
     glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &layers);
     if (layers > 0) g.maxLayers = layers;
     g.haveClipControl = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
+    g.haveResetStatus = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_KHR_robustness");
     g.thread = std::this_thread::get_id();
     uint32_t white[64];
     for (uint32_t& p : white) p = 0xFFFFFFFFu;
@@ -341,6 +344,12 @@ void DestroyContext()
 
 bool HasContext() { return g.context != nullptr; }
 bool OnContextThread() { return g.context != nullptr && g.thread == std::this_thread::get_id(); }
+bool ContextLost()
+{
+    if (!g.context || !g.haveResetStatus) return false;
+    return glGetGraphicsResetStatus() != GL_NO_ERROR;
+}
+
 char const* RendererName() { return g.renderer.c_str(); }
 int MaxAnisotropy() { return g.maxAniso; }
 

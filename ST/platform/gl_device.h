@@ -46,6 +46,9 @@ void DestroyContext();
 bool HasContext();
 // True on the thread that made the context, while it exists: GL may be called here.
 bool OnContextThread();
+// True when the driver reports that the context was lost (a GPU reset); drivers that cannot
+// lose a context never do.
+bool ContextLost();
 char const* RendererName();
 int MaxAnisotropy();
 // Vertical sync; a driver that cannot do it is left as it is.

@@ -139,9 +139,10 @@ static void BindBack(QORGFX& g)
 int QORGFX::BeginFrame()
 {
     if (FrameState != 0 || !Device) return -1;
-    if (!Local->ResetReported) {
-        // A mode change stands for a device reset: the game lays itself out again.
-        Local->ResetReported = true;
+    // NOTE: only a context the driver really lost counts as a device reset; a video-mode change
+    // keeps the context and its textures, and the game lays itself out for a new mode itself.
+    if (gl::ContextLost()) {
+        ResetDevice();
         return 2;
     }
     Flush(*this);
@@ -211,7 +212,7 @@ int QORGFX::EndPostFrame()
 
 void QORGFX::ResetDevice()
 {
-    // A GL context is never lost; the scene target follows the mode.
+    // The context's objects are gone with it: the scene target is made again.
     if (!Device) return;
     Flush(*this);
     MakeSceneTarget(*this, ModeW, ModeH);
@@ -238,7 +239,6 @@ void QORGFX::ChangeVideoMode(int w, int h, bool full)
         std::printf("ChangeVideoMode...%s\n", step);
     SetDefaultView();
     isys.SetFocusWindow(DeviceWindow);
-    Local->ResetReported = false;
     std::printf("change video mode ok\n");
 }
 

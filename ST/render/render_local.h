@@ -28,7 +28,6 @@ struct QORGFX_LOCAL {
     uint64_t Uploads = 0;
     int Filter = platform::gl::FILTER_POINT;
     uint32_t SceneFramebuffer = 0;
-    bool ResetReported = true;       // BeginFrame has told about the last mode change
     // The scene target holds nothing but SceneClearColor: cleared, and not drawn into since.
     bool SceneClear = false;
     uint32_t SceneClearColor = 0;

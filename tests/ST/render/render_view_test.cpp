@@ -195,7 +195,7 @@ TEST(Passes, RefuseOutOfOrderAndWithoutDevice)
     EXPECT_EQ(g.FrameState, 0);
 }
 
-TEST(Passes, ModeChangeResizesTheSceneAndReportsAResetOnce)
+TEST(Passes, ModeChangeResizesTheSceneAndTheNextFrameDraws)
 {
     testsupport::GlFixture fx;
     if (!fx.Open(64, 48)) GTEST_SKIP() << "no display";
@@ -219,7 +219,7 @@ TEST(Passes, ModeChangeResizesTheSceneAndReportsAResetOnce)
     EXPECT_EQ(g.ModeW, 80);
     EXPECT_EQ(g.ModeH, 60);
     EXPECT_EQ(g.GetTextureW(g.GetScreen()), 80);
-    EXPECT_EQ(g.BeginFrame(), 2);
+    // No device reset is reported: the context was not lost.
     EXPECT_EQ(g.BeginFrame(), 0);
     EXPECT_EQ(g.EndFrame(), 0);
 }
@@ -253,9 +253,8 @@ TEST(Passes, SceneIsCopiedPixelForPixelAtEveryMode)
         q.Blend = QOR::JENUM::BLEND_OPAQUE;
         q.Color = 0xFFFFFFFFu;
         std::vector<uint32_t> scene(static_cast<size_t>(w) * h), back(scene.size());
-        // The first frame after a mode change reports the reset; the next one draws.
-        for (int frame = 0; frame < 3; ++frame) {
-            if (g.BeginFrame() != 0) continue;
+        for (int frame = 0; frame < 2; ++frame) {
+            ASSERT_EQ(g.BeginFrame(), 0);
             g.RenderQOR4(&q, -2, -2, (w + 4.0f) / w, (h + 4.0f) / h, 0, 0, 0);
             g.EndFrame();
             ASSERT_EQ(g.BeginPostFrame(), 0);

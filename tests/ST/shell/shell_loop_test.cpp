@@ -1,7 +1,7 @@
 // The main loop on a real window and device with a hand-stepped clock: frame pacing (never
 // more than 90 drawn frames a second, the 5 ms and stall cases, GetDt inside the render
-// callbacks), waiting between frames, the first turn without a loader, and pausing on focus
-// loss.
+// callbacks), waiting between frames, the first turn without a loader, a mode change that is
+// no device reset, and pausing on focus loss.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -50,8 +50,6 @@ protected:
             testing::internal::CaptureStdout();
             Game->ChangeResolution(320, 240, false);
             testing::internal::GetCapturedStdout();
-            // Let the device report the mode change now, so the tests start from a normal frame.
-            Game->Gfx.BeginFrame();
         }
         Game->SetUpd(OnUpdate);
         Game->SetRnd(OnRender);
@@ -167,18 +165,28 @@ TEST_F(ShellLoop, WithoutLoaderTheFirstTurnUpdatesAndDraws)
     EXPECT_EQ(calls.posts, 1);
 }
 
-TEST_F(ShellLoop, DeviceResetCallsTheGameHookAndStillRunsTheCallbacks)
+TEST_F(ShellLoop, ModeChangeIsNoDeviceResetAndTheNextFrameDraws)
 {
+    // A video mode is not a lost device: the game's reset hook stays out of it (the game lays
+    // itself out with the player's own mode code), and the first frame in the new mode draws.
     testing::internal::CaptureStdout();
     Game->ChangeResolution(320, 200, false);
     Game->ChangeResolution(320, 240, false);
     testing::internal::GetCapturedStdout();
+    Game->SetRnd([] {
+        ++calls.renders;
+        Game->Gfx.SetBlendMode(QOR::JENUM::BLEND_OPAQUE);
+        Game->Gfx.RenderBox(10, 10, 30, 30, 0xFFFF0000u, 0xFFFF0000u);
+    });
     Turn(20);
-    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(resets, 0);
     EXPECT_EQ(calls.renders, 1);
     EXPECT_EQ(calls.posts, 1);
+    uint32_t px = 0;
+    ASSERT_TRUE(Game->Gfx.ReadPixels(true, 20, 20, 1, 1, &px));
+    EXPECT_EQ(px, 0xFFFF0000u);
     Turn(20);
-    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(resets, 0);
     EXPECT_EQ(calls.renders, 2);
 }
 
