@@ -493,6 +493,17 @@ void Clear(uint32_t argb)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void ClearRect(int x, int y, int w, int h, uint32_t argb)
+{
+    if (w <= 0 || h <= 0) return;
+    // Scissor boxes count rows from the bottom of the drawable; framebuffers keep row 0 on top.
+    const int glY = g.framebuffer ? y : g.drawableH - (y + h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, glY, w, h);
+    Clear(argb);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 namespace {
 
 void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices);

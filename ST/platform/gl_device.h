@@ -75,6 +75,8 @@ void DeleteTarget(uint32_t framebuffer, uint32_t texture);
 // Draws from now on go to the framebuffer (0 = the window's back buffer) of w x h pixels.
 void BindTarget(void* window, uint32_t framebuffer, int w, int h);
 void Clear(uint32_t argb);
+// Clears w x h pixels at (x, y) of the bound target, top-left origin.
+void ClearRect(int x, int y, int w, int h, uint32_t argb);
 
 // Uploads the vertices once and runs the commands in order; matrices are 16 floats each.
 void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices);

@@ -1,5 +1,6 @@
 // Renderer device: creation, the two frame passes, video modes, the perspective view that makes
 // world units back-buffer pixels, and the logical screen letterboxed into the back buffer.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -106,9 +107,63 @@ void QORGFX::SetQuality(int q)
     if (q == 1) Quality = 4;
 }
 
+// Pixels of the w x h target that the first pending draw surely writes without reading them:
+// the pixel centres well inside an unblended quad on the axes (a margin keeps those that edge
+// rules decide out), as columns x0..x1 and rows y0..y1. False when there are none.
+static bool FirstDrawCovers(const QORGFX_LOCAL& l, int w, int h, int* x0, int* y0, int* x1, int* y1)
+{
+    if (l.Cmds.empty() || w <= 0 || h <= 0) return false;
+    const gl::DrawCmd& c = l.Cmds.front();
+    if (c.prim != gl::PRIM_QUADS || c.blend != JENUM::BLEND_OPAQUE || c.count < 4) return false;
+    const float* m = &l.Matrices[16 * static_cast<size_t>(c.matrix)];
+    float x[4], y[4];
+    for (int i = 0; i < 4; ++i) {
+        const gl::Vertex& v = l.Verts[static_cast<size_t>(c.first + i)];
+        float p[4];
+        for (int k = 0; k < 4; ++k) p[k] = v.x * m[k] + v.y * m[4 + k] + v.z * m[8 + k] + m[12 + k];
+        if (p[3] <= 0) return false;
+        // Target pixels with their centres on integers, y down.
+        x[i] = (p[0] / p[3] + 1) * 0.5f * static_cast<float>(w);
+        y[i] = (1 - p[1] / p[3]) * 0.5f * static_cast<float>(h);
+    }
+    // Corners go round the quad: a rectangle on the axes has 0 and 1, 2 and 3 on one column,
+    // 0 and 3, 1 and 2 on one row.
+    const float e = 1e-3f;
+    if (std::fabs(x[0] - x[1]) > e || std::fabs(x[2] - x[3]) > e || std::fabs(y[0] - y[3]) > e ||
+        std::fabs(y[1] - y[2]) > e)
+        return false;
+    const float margin = 0.25f;
+    *x0 = std::max(0, static_cast<int>(std::ceil(std::fmin(x[0], x[2]) + margin)));
+    *y0 = std::max(0, static_cast<int>(std::ceil(std::fmin(y[0], y[1]) + margin)));
+    *x1 = std::min(w - 1, static_cast<int>(std::floor(std::fmax(x[0], x[2]) - margin)));
+    *y1 = std::min(h - 1, static_cast<int>(std::floor(std::fmax(y[0], y[1]) - margin)));
+    return *x0 <= *x1 && *y0 <= *y1;
+}
+
+// Clears the back buffer before the post pass draws, except what its first draw writes anyway.
+static void ClearBack(QORGFX& g)
+{
+    const int w = g.ModeW, h = g.ModeH;
+    int x0, y0, x1, y1;
+    if (!FirstDrawCovers(*g.Local, w, h, &x0, &y0, &x1, &y1)) {
+        gl::Clear(g.ClearColor);
+        return;
+    }
+    // NOTE: a screen that begins with an opaque picture over the whole window (most do) leaves
+    // the clear at most a strip along the edges, which a software rasteriser pays for in full.
+    gl::ClearRect(0, 0, w, y0, g.ClearColor);
+    gl::ClearRect(0, y1 + 1, w, h - 1 - y1, g.ClearColor);
+    gl::ClearRect(0, y0, x0, y1 - y0 + 1, g.ClearColor);
+    gl::ClearRect(x1 + 1, y0, w - 1 - x1, y1 - y0 + 1, g.ClearColor);
+}
+
 static void Flush(QORGFX& g)
 {
     QORGFX_LOCAL& l = *g.Local;
+    if (l.BackClearPending) {
+        l.BackClearPending = false;
+        ClearBack(g);
+    }
     if (!l.Cmds.empty()) {
         gl::Draw(l.Verts.data(), static_cast<int>(l.Verts.size()), l.Cmds.data(), static_cast<int>(l.Cmds.size()),
                  l.Matrices.data());
@@ -172,7 +227,7 @@ int QORGFX::BeginPostFrame()
     if (FrameState != 2) return -1;
     Flush(*this);
     BindBack(*this);
-    gl::Clear(ClearColor);
+    Local->BackClearPending = true;
     FrameState = 3;
     // NOTE: the default view puts world x on pixel x * W / (W + 1), so corners at 0 and W would
     // leave the last column out and sample every texel at its edge, where rounding picks the

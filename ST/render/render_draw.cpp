@@ -20,6 +20,9 @@ void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels)
     if (t->UsedInBatch == l.Batch) RenderFlush(g);
     if (!pixels) pixels = RenderPixels(g, t);
     if (!pixels) return;
+    const size_t count = static_cast<size_t>(t->W) * static_cast<size_t>(t->H);
+    t->Opaque = true;
+    for (size_t i = 0; i < count && t->Opaque; ++i) t->Opaque = (pixels[i] >> 24) == 0xFF;
     if (TEXTURE_SET* set = t->Set.get()) {
         if (!set->GlName) set->GlName = gl::CreateTextureArray(set->W, set->H, set->Layers);
         if (set->GlName) gl::UpdateTextureLayer(set->GlName, t->Layer, t->W, t->H, pixels);
@@ -39,19 +42,59 @@ struct GL_TEXTURE {
     uint32_t Name;
     bool Layered;
     int Layer;
+    bool Opaque;     // every texel has alpha 255 (no texture draws white)
+    int W, H;        // texels; 0 without a texture
 };
 
 // The GL copy of a texture, made or refreshed now if its pixels changed.
 GL_TEXTURE GlTexture(QORGFX& g, uint32_t tex)
 {
     TEXTURE* t = tex ? g.Store->Get(tex) : nullptr;
-    if (!t) return {0, false, 0};
+    if (!t) return {0, false, 0, true, 0, 0};
     const bool stale = t->Set ? t->Set->GlName == 0 || t->GlName != t->Set->GlName : t->GlName == 0;
     if (!t->Target && (t->Dirty || stale)) RenderUpload(g, t);
     t->UsedInBatch = g.Local->Batch;
-    if (t->Set) return {t->Set->GlName, t->Set->GlName != 0, t->Layer};
-    return {t->GlName, false, 0};
+    const bool opaque = t->Opaque && !t->Target;
+    if (t->Set) return {t->Set->GlName, t->Set->GlName != 0, t->Layer, opaque, t->W, t->H};
+    return {t->GlName, false, 0, opaque, t->W, t->H};
 }
+
+// Texels one target pixel spans at most, along either axis, on a quad drawn with the row-vector
+// transform m into a w x h target: the larger length of the texture-space derivatives over
+// its two triangles (0, 1, 3 and 2, 3, 1). Large when a triangle has no area.
+float QuadFootprint(const QORGFX::JCUSTOMVERTEX* v, const float* m, int w, int h, int texW, int texH)
+{
+    float px[4][2];
+    for (int i = 0; i < 4; ++i) {
+        float c[4];
+        for (int k = 0; k < 4; ++k) c[k] = v[i].x * m[k] + v[i].y * m[4 + k] + v[i].z * m[8 + k] + m[12 + k];
+        if (c[3] <= 0) return 1e9f;
+        px[i][0] = c[0] / c[3] * 0.5f * static_cast<float>(w);
+        px[i][1] = c[1] / c[3] * 0.5f * static_cast<float>(h);
+    }
+    const int tris[2][3] = {{0, 1, 3}, {2, 3, 1}};
+    float most = 0;
+    for (const auto& t : tris) {
+        const int a = t[0], b = t[1], c = t[2];
+        // Screen edges P and texel edges T of the triangle; dT/dscreen = T * P^-1.
+        const float p00 = px[b][0] - px[a][0], p10 = px[b][1] - px[a][1];
+        const float p01 = px[c][0] - px[a][0], p11 = px[c][1] - px[a][1];
+        const float t00 = (v[b].u - v[a].u) * texW, t10 = (v[b].v - v[a].v) * texH;
+        const float t01 = (v[c].u - v[a].u) * texW, t11 = (v[c].v - v[a].v) * texH;
+        const float det = p00 * p11 - p01 * p10;
+        if (std::fabs(det) < 1e-6f) return 1e9f;
+        const float i00 = p11 / det, i01 = -p01 / det, i10 = -p10 / det, i11 = p00 / det;
+        const float dxU = t00 * i00 + t01 * i10, dxV = t10 * i00 + t11 * i10;
+        const float dyU = t00 * i01 + t01 * i11, dyV = t10 * i01 + t11 * i11;
+        most = std::fmax(most, std::fmax(std::hypot(dxU, dxV), std::hypot(dyU, dyV)));
+    }
+    return most;
+}
+
+// A quad whose texels are drawn at their size or larger (up to the default view's rounding of
+// one part in the screen size, and a little more): anisotropic filtering takes one texel per
+// sample there, which is what linear filtering does.
+constexpr float kMagnifiedFootprint = 1.01f;
 
 } // namespace
 
@@ -70,12 +113,31 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
     }
     int matrix = static_cast<int>(l.Matrices.size() / 16) - 1;
     int first = static_cast<int>(l.Verts.size());
+    // NOTE: a software rasteriser runs the anisotropic filter at a great cost for every pixel,
+    // while it only makes a difference where texels are drawn smaller than they are.
+    int filter = l.Filter;
+    if (filter == gl::FILTER_ANISOTROPIC && prim == gl::PRIM_QUADS && n == 4 && gt.W > 0 &&
+        QuadFootprint(v, &l.Matrices[16 * static_cast<size_t>(matrix)], g.ModeW, g.ModeH, gt.W, gt.H) <=
+            kMagnifiedFootprint)
+        filter = gl::FILTER_LINEAR;
     // Join the previous command when only the texture differs and it has a free slot, so
     // quads on different textures still share one draw call, in the order they came.
     gl::DrawCmd* last = l.Cmds.empty() ? nullptr : &l.Cmds.back();
+    const bool follows = !separate && last && last->prim == prim && last->filter == filter && last->matrix == matrix &&
+                         last->pointSize == pointSize && last->first + last->count == first;
+    // NOTE: an opaque quad blended over what is there replaces it exactly (source x 1 +
+    // destination x 0, alpha 1), so it is drawn without blending, which spares the rasteriser
+    // reading the target and lets it drop what the quad covers; unless it can join the
+    // blended draw before it.
+    int blend = g.BlendMode;
+    if (blend == JENUM::BLEND_ALPHA && prim == gl::PRIM_QUADS && gt.Opaque && filter != gl::FILTER_ANISOTROPIC &&
+        !(follows && last->blend == blend)) {
+        bool opaque = true;
+        for (int i = 0; i < n && opaque; ++i) opaque = (v[i].color >> 24) == 0xFF;
+        if (opaque) blend = JENUM::BLEND_OPAQUE;
+    }
     int slot = -1;
-    if (!separate && last && last->prim == prim && last->blend == g.BlendMode && last->filter == l.Filter &&
-        last->matrix == matrix && last->pointSize == pointSize && last->first + last->count == first) {
+    if (follows && last->blend == blend) {
         if (gt.Layered) {
             // Members of one set join whatever their layer.
             if (last->layered && last->textures[0] == name) slot = gt.Layer;
@@ -98,8 +160,8 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
         c.textureCount = 1;
         c.textures[0] = name;
         c.layered = gt.Layered ? 1 : 0;
-        c.blend = g.BlendMode;
-        c.filter = l.Filter;
+        c.blend = blend;
+        c.filter = filter;
         c.pointSize = pointSize;
         c.matrix = matrix;
         l.Cmds.push_back(c);

@@ -72,6 +72,7 @@ struct TEXTURE {
     bool Permanent = false; // never freed (the default texture, the scene target)
     bool Lazy = false;      // pixels not allocated yet: they read as zero
     bool Released = false;  // pixels given up: the GL copy is the only one
+    bool Opaque = false;    // every pixel of the GL copy has alpha 255
     uint64_t UsedInBatch = 0;
     std::shared_ptr<TEXTURE_SET> Set;   // null for a texture of its own
     int Layer = 0;                      // its layer in the set

@@ -1,5 +1,6 @@
 // Drawing checked by reading pixels back from real frames: quad placement, the letterboxed
-// logical screen, lines and boxes, point sprites, blend modes, texture orientation, batching.
+// logical screen, lines and boxes, point sprites, blend modes, filtering, opaque quads,
+// texture orientation, batching.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -412,6 +413,87 @@ TEST_F(Draw, FilteringSmoothsOnlyWhenSwitchedOn)
         if (on) EXPECT_GT(distinctGreys(), 5u);
         else EXPECT_EQ(distinctGreys(), 2u);
     }
+}
+
+TEST_F(Draw, AnisotropicFilteringOnlyWhereTexelsAreDrawnSmaller)
+{
+    // Filtering on, with the driver's anisotropy and with none (plain linear filtering): the
+    // same pixels where texels are drawn at their size or larger, turned or not; other pixels
+    // where a quad squeezes texels along one axis.
+    if (fx.Gfx.MaxAnisotropy <= 1) GTEST_SKIP() << "no anisotropic filtering";
+    const int n = 32;
+    uint32_t tex = fx.Gfx.TextureCreate(n, n);
+    uint32_t* px = fx.Gfx.TextureLock(tex);
+    for (int i = 0; i < n * n; ++i) px[i] = 0xFF000000u | ((i * 2654435761u) >> 8);
+    QOR::QOR4 q = MakeQuad(n, n, tex, 0xFFFFFFFF);
+    struct Case {
+        float sx, sy, angle;
+        bool same;
+    } cases[] = {
+        {1, 1, 0, true}, {1, 1, 0.5f, true}, {2, 2, 0, true}, {1.4f, 3, -1.1f, true},
+        {0.25f, 1, 0.7f, false},
+    };
+    const int anisotropy = fx.Gfx.MaxAnisotropy;
+    for (const Case& c : cases) {
+        std::vector<uint32_t> shots[2];
+        for (int k = 0; k < 2; ++k) {
+            fx.Gfx.MaxAnisotropy = k ? 1 : anisotropy;
+            ASSERT_TRUE(fx.Frame([&] {
+                fx.Gfx.SetAnisotropic(true);
+                fx.Gfx.RenderQOR4(&q, 200, 150, c.sx, c.sy, c.angle, n / 2, n / 2);
+                fx.Gfx.SetAnisotropic(false);
+            }));
+            shots[k] = fx.SceneTexture();
+        }
+        fx.Gfx.MaxAnisotropy = anisotropy;
+        int differ = 0;
+        for (size_t i = 0; i < shots[0].size(); ++i) differ += shots[0][i] != shots[1][i];
+        if (c.same) EXPECT_EQ(differ, 0) << c.sx << " x " << c.sy << " at " << c.angle;
+        else EXPECT_GT(differ, 0) << c.sx << " x " << c.sy << " at " << c.angle;
+    }
+}
+
+TEST_F(Draw, OpaqueQuadsLookExactlyAsBlended)
+{
+    // Two pictures with the same texels where drawn; the second has one transparent texel in
+    // a corner no quad samples, so it is blended as ever. Both go over a striped, partly
+    // transparent background, filtered or not, turned and scaled.
+    const int n = 32;
+    uint32_t a = fx.Gfx.TextureCreate(n, n), b = fx.Gfx.TextureCreate(n, n);
+    uint32_t* pa = fx.Gfx.TextureLock(a);
+    for (int i = 0; i < n * n; ++i) pa[i] = 0xFF000000u | ((i * 2654435761u) >> 8);
+    std::vector<uint32_t> copy(pa, pa + n * n);
+    uint32_t* pb = fx.Gfx.TextureLock(b);
+    std::copy(copy.begin(), copy.end(), pb);
+    pb[n * n - 1] = 0x00123456u;
+    uint32_t stripes = fx.Gfx.TextureCreate(4, 1);
+    uint32_t* ps = fx.Gfx.TextureLock(stripes);
+    ps[0] = 0xFF204060u, ps[1] = 0x80FF0000u, ps[2] = 0x00000000u, ps[3] = 0xFFFFFFFFu;
+    QOR::QOR4 back = MakeQuad(400, 300, stripes, 0xFFFFFFFF);
+    back.V[2].u = back.V[3].u = 100;
+    std::vector<uint32_t> shots[2];
+    for (int k = 0; k < 2; ++k) {
+        QOR::QOR4 q = MakeQuad(16, 16, k ? b : a, 0xFFFFFFFF);
+        // The quad samples texels 4..19 only; filtering reaches one texel further.
+        for (QOR::QOR4::VERTEX& c : q.V) {
+            c.u = (4 + c.u * 16) / n;
+            c.v = (4 + c.v * 16) / n;
+        }
+        ASSERT_TRUE(fx.Frame([&] {
+            fx.Gfx.RenderQOR4(&back, 0, 0, 1, 1, 0, 0, 0);
+            fx.Gfx.RenderQOR4(&q, 60, 60, 1, 1, 0, 0, 0);
+            fx.Gfx.RenderQOR4(&q, 150, 60, 3.3f, 2.1f, 0.4f, 8, 8);
+            fx.Gfx.SetAnisotropic(true);
+            fx.Gfx.RenderQOR4(&q, 60, 200, 2.5f, 2.5f, 0, 0, 0);
+            fx.Gfx.RenderQOR4(&q, 250, 200, 1.7f, 4, -0.7f, 8, 8);
+            fx.Gfx.SetAnisotropic(false);
+        }));
+        shots[k] = fx.SceneTexture();
+    }
+    ASSERT_EQ(shots[0].size(), shots[1].size());
+    int differ = 0;
+    for (size_t i = 0; i < shots[0].size(); ++i) differ += shots[0][i] != shots[1][i];
+    EXPECT_EQ(differ, 0);
 }
 
 // Each blend mode over an opaque grey background, read from the scene texture.

@@ -324,6 +324,56 @@ TEST(Passes, EmptySceneIsNeitherClearedAgainNorCopiedButLooksTheSame)
     }
 }
 
+TEST(Passes, BackBufferShowsNothingOfTheLastFrameWhereThePostPassDoesNotDraw)
+{
+    // The back buffer is cleared only where the post pass's first draw does not surely write:
+    // after a frame painted red all over, no red may show through, whatever comes first.
+    testsupport::GlFixture fx;
+    if (!fx.Open(64, 48)) GTEST_SKIP() << "no display";
+    QOR::QORGFX& g = fx.Gfx;
+    g.ClearColor = 0xFF102030u;
+    auto quad = [&](float x0, float y0, float x1, float y1, uint32_t colour, int blend) {
+        QOR::QOR4 q{};
+        q.V[0] = {0, 0, 0, 0};
+        q.V[1] = {0, y1 - y0, 0, 1};
+        q.V[2] = {x1 - x0, y1 - y0, 1, 1};
+        q.V[3] = {x1 - x0, 0, 1, 0};
+        q.Texture = g.DefaultTexture;
+        q.Blend = blend;
+        q.Color = colour;
+        g.RenderQOR4(&q, x0, y0, 1, 1, 0, 0, 0);
+    };
+    struct Case {
+        float x0, y0, x1, y1;
+        uint32_t colour;
+        int blend;
+        char const* what;
+    } cases[] = {
+        {0, 0, 64, 48, 0xFF00FF00u, QOR::JENUM::BLEND_ALPHA, "the whole window, edges on the last pixels"},
+        {-1, -1, 65, 49, 0xFF00FF00u, QOR::JENUM::BLEND_OPAQUE, "beyond every edge"},
+        {10, 5, 50, 40, 0xFF00FF00u, QOR::JENUM::BLEND_ALPHA, "a part"},
+        {10.5f, 5.5f, 50.5f, 40.5f, 0xFF00FF00u, QOR::JENUM::BLEND_OPAQUE, "a part between pixels"},
+        {-1, -1, 65, 49, 0x8000FF00u, QOR::JENUM::BLEND_ALPHA, "translucent, over the clear colour"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(fx.Frame({}, [&] { quad(-1, -1, 65, 49, 0xFFFF0000u, QOR::JENUM::BLEND_OPAQUE); }));
+        ASSERT_EQ(fx.Pixel(0, 0), 0xFFFF0000u);
+        ASSERT_TRUE(fx.Frame({}, [&] { quad(c.x0, c.y0, c.x1, c.y1, c.colour, c.blend); }));
+        int red = 0, clear = 0, other = 0;
+        for (uint32_t p : fx.Pixels) {
+            if (testsupport::ChannelR(p) > 0x20) ++red;
+            else if (p == g.ClearColor) ++clear;
+            else ++other;
+        }
+        EXPECT_EQ(red, 0) << c.what;
+        EXPECT_GT(other, 0) << c.what;
+        if (c.x0 > 0) {
+            EXPECT_EQ(fx.Pixel(2, 2), g.ClearColor) << c.what;
+            EXPECT_EQ(fx.Pixel(60, 45), g.ClearColor) << c.what;
+        }
+    }
+}
+
 TEST(Modes, ListsLandscapeModesOfTheDisplay)
 {
     testsupport::GlFixture fx;
