@@ -353,9 +353,9 @@ bool ContextLost()
 char const* RendererName() { return g.renderer.c_str(); }
 int MaxAnisotropy() { return g.maxAniso; }
 
-void SetSwapInterval(int interval)
+bool SetSwapInterval(int interval)
 {
-    if (g.context) SDL_GL_SetSwapInterval(interval);
+    return g.context && SDL_GL_SetSwapInterval(interval) == 0;
 }
 
 void Present(void* window)

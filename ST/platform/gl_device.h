@@ -51,8 +51,8 @@ bool OnContextThread();
 bool ContextLost();
 char const* RendererName();
 int MaxAnisotropy();
-// Vertical sync; a driver that cannot do it is left as it is.
-void SetSwapInterval(int interval);
+// Vertical sync; false (and the driver left as it is) when the display cannot do it.
+bool SetSwapInterval(int interval);
 void Present(void* window);
 
 // Textures of w x h 0xAARRGGBB pixels, row 0 on top.

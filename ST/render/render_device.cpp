@@ -94,7 +94,9 @@ int QORGFX::Init(JHWND hwnd)
     SetDefaultView();
     MaxAnisotropy = gl::MaxAnisotropy();
     std::printf("D3DSAMP_MAXANISOTROPY: %d\n", MaxAnisotropy);
-    gl::SetSwapInterval(Params.PresentationInterval);
+    // NOTE: where the display offers no vertical sync (a virtual X server) the shell's frame
+    // cap alone paces the frames; the interval records what the display took.
+    if (!gl::SetSwapInterval(Params.PresentationInterval)) Params.PresentationInterval = 0;
     FrameState = 0;
     std::printf("Grafix ok\n");
     return 0;
