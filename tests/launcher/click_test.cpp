@@ -6,6 +6,7 @@
 
 #include "launcher/process.h"
 #include "launcher_fixture.h"
+#include "support/private_x.h"
 
 #include <dlfcn.h>
 #include <signal.h>
@@ -27,34 +28,6 @@ using QueryTreeFn = int (*)(void*, unsigned long, unsigned long*, unsigned long*
 using FetchNameFn = int (*)(void*, unsigned long, char**);
 using FreeFn = int (*)(void*);
 
-// Xvfb on a free display, 1024x768, stopped with the test.
-struct OwnX {
-    pid_t pid = -1;
-    std::string display;
-    bool Start()
-    {
-        for (int n = 300 + getpid() % 300; n < 900; ++n) {
-            if (access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) continue;
-            display = ":" + std::to_string(n);
-            pid = LAUNCHER::SpawnProgram("/usr/bin/Xvfb", {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, "");
-            if (pid < 0) return false;
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) usleep(50000);
-            if (access(socket.c_str(), F_OK) == 0) return true;
-            Stop();
-        }
-        return false;
-    }
-    void Stop()
-    {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        pid = -1;
-    }
-    ~OwnX() { Stop(); }
-};
 
 struct Pointer {
     void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
@@ -113,8 +86,8 @@ TEST(LauncherClick, PlayStartsTheGameAndSetsTheHomePageOnlyWhenTicked)
     if (!dlopen("libXtst.so.6", RTLD_NOW)) GTEST_SKIP() << "no XTest library";
     for (bool untick : {false, true}) {
         SCOPED_TRACE(untick ? "unticked" : "ticked");
-        OwnX x;
-        ASSERT_TRUE(x.Start());
+        testsupport::PrivateX x;
+        ASSERT_TRUE(x.Start("1024x768x24"));
         LauncherDir d;
         ASSERT_EQ(std::system((std::string(LAUNCHER_ART) + " '" + d.app + "addons'").c_str()), 0);
         fs::copy_file(LAUNCHER_PROGRAM, d.app + "launcher");

@@ -14,6 +14,7 @@
 
 #include "ST/platform/events_sdl.h"
 #include "ST/platform/window_sdl.h"
+#include "support/private_x.h"
 
 namespace {
 
@@ -27,39 +28,7 @@ bool Have(const char* tool)
     return std::system((std::string("command -v ") + tool + " > /dev/null 2>&1").c_str()) == 0;
 }
 
-// A private Xvfb that keeps its keymap when clients leave (-noreset).
-struct PrivateX {
-    pid_t pid = -1;
-    std::string display;
-    bool Start()
-    {
-        for (int n = 200 + getpid() % 300; n < 800; ++n) {
-            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            if (access(lock.c_str(), F_OK) == 0) continue;
-            display = ":" + std::to_string(n);
-            pid = fork();
-            if (pid == 0) {
-                execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset",
-                       static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) usleep(50000);
-            if (access(socket.c_str(), F_OK) == 0) return true;
-            Stop();
-        }
-        return false;
-    }
-    void Stop()
-    {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        pid = -1;
-    }
-    ~PrivateX() { Stop(); }
-};
+using testsupport::PrivateX;
 
 // The characters the window receives for the given X key codes under the layout.
 std::u32string Typed(const std::string& display, const char* layout, const std::vector<unsigned>& codes)
