@@ -8,14 +8,12 @@
 
 #include "GAME/settings/shared_objects.h"
 
+#include "GAME/players/hub.h"
+
 namespace GAME {
 class LOADING_SCREEN;
-class PUZZLE_STANDIN;
 }
 
-// The game object; the loader makes it last. Null until then.
-// NOTE: temporary type until the game hub exists (see puzzle_standin.h).
-extern GAME::PUZZLE_STANDIN* puzzle;
 // The loading screen, from its creation by the loader until the hand-over.
 extern GAME::LOADING_SCREEN* loading;
 

@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "GAME/app/app.h"
-#include "GAME/app/puzzle_standin.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
 #include "ST/input/input.h"
@@ -14,7 +13,6 @@
 #include "ST/sound/sound.h"
 #include "ST/sprite/sprite.h"
 
-GAME::PUZZLE_STANDIN* puzzle = nullptr;
 GAME::LOADING_SCREEN* loading = nullptr;
 
 namespace GAME {

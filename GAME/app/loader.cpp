@@ -14,7 +14,6 @@
 #include "GAME/app/app.h"
 #include "GAME/app/app_local.h"
 #include "GAME/app/loading_screen.h"
-#include "GAME/app/puzzle_standin.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
@@ -208,7 +207,7 @@ void RunLoader()
     {
         Lock lock(cs);
         SetPercent(99);
-        puzzle = new PUZZLE_STANDIN;
+        puzzle = new PUZZLE;
     }
     Wait(kPollMs);
     SetPercent(100);

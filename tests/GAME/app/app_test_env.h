@@ -13,7 +13,6 @@
 #include "GAME/app/app.h"
 #include "GAME/app/loader.h"
 #include "GAME/app/loading_screen.h"
-#include "GAME/app/puzzle_standin.h"
 #include "GAME/settings/pack_passwords.h"
 #include "GAME/settings/settings.h"
 #include "GAME/settings/shared_objects.h"

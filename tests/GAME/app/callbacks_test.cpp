@@ -1,6 +1,6 @@
 // The frame and focus callbacks and the device-reset hook: focus changes pause and resume
 // only the music tracks that exist; a reset before the game object exists does nothing and
-// after it lays the background out for the new screen; a press made while loading reaches
+// after it lays the game out for the new screen; a press made while loading reaches
 // the first game frame as held, not as a fresh press.
 #include <gtest/gtest.h>
 
@@ -57,10 +57,11 @@ TEST_F(CallbacksTest, FocusActsOnTheTracksThatExist)
     FocusG();
 }
 
-TEST_F(CallbacksTest, DeviceResetLaysTheStandInOutAgain)
+TEST_F(CallbacksTest, DeviceResetLaysTheGameOutAgain)
 {
     PuzzleReset();   // no game object yet
-    puzzle = new GAME::PUZZLE_STANDIN;
+    blackTranslucent = new JSPRITE("none.png", 0);
+    puzzle = new GAME::PUZZLE;
     JSPRITE* back = puzzle->Background;
     EXPECT_FLOAT_EQ(back->Quad.V[2].x - back->Quad.V[0].x, 1024);
     EXPECT_FLOAT_EQ(back->Pos.x, 512);
@@ -74,12 +75,16 @@ TEST_F(CallbacksTest, DeviceResetLaysTheStandInOutAgain)
     EXPECT_FLOAT_EQ(back->Pos.y, 540);
     // Tiled at the picture's own size: 1920 / 32 repeats across.
     EXPECT_FLOAT_EQ(back->Quad.V[2].u, 1920.0f / kLinoleumSize);
+    EXPECT_EQ(puzzle->ScreenWidth, 1920);
+    EXPECT_EQ(puzzle->ScreenHeight, 1080);
+    EXPECT_EQ(puzzle->ScreenRes, 1920 * 1080);
     Game->Middle = ZRM::iPOINT(512, 384);
 }
 
 TEST_F(CallbacksTest, APressDuringLoadingIsHeldOnTheFirstFrame)
 {
-    puzzle = new GAME::PUZZLE_STANDIN;
+    blackTranslucent = new JSPRITE("none.png", 0);
+    puzzle = new GAME::PUZZLE;
     Mouse = new JMOUSEB("none.png");
     INPUTNAME->EventMouseLkm(true);
     ASSERT_EQ(INPUTNAME->Lkm(), QOR::JENUM::BUTTON_PRESSED);

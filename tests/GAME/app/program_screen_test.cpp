@@ -1,7 +1,7 @@
 // What the player sees, read back from real frames of the program started in-process in a
 // fixture folder: the progress view while loading (tiled background, loading picture, the
-// per-cent line and a bottom line drawn verbatim), then the steady screen of the stand-in
-// with the game's pointer over it. The shell's own loop turns (Step) run the program; the
+// per-cent line and a bottom line drawn verbatim), then the steady screen of the game's
+// menu with the game's pointer over it. The shell's own loop turns (Step) run the program; the
 // frames read back go through the same passes and callbacks. Screenshots are saved beside
 // the test for a look.
 #include <gtest/gtest.h>
@@ -187,15 +187,12 @@ TEST_F(ProgramScreenTest, ProgressViewThenBackgroundAndPointer)
     Shot game = Frame(Renderjbxoig, PostRndr);
     testsupport::SaveScreenshot((g_shotDir / "program_steady.png").string(), game.W, game.H, game.Px.data());
 
-    // The background repeats at its own 32-pixel size from the top-left corner.
-    EXPECT_TRUE(testsupport::ColorNear(game.At(8, 8), kLinoleumA, 3)) << std::hex << game.At(8, 8);
-    EXPECT_TRUE(testsupport::ColorNear(game.At(24, 8), kLinoleumB, 3)) << std::hex << game.At(24, 8);
-    EXPECT_TRUE(testsupport::ColorNear(game.At(40, 8), kLinoleumA, 3)) << std::hex << game.At(40, 8);
-    EXPECT_TRUE(testsupport::ColorNear(game.At(cx + 8, cy + 8), (((cx + 8) / 16 + (cy + 8) / 16) % 2) ? kLinoleumB : kLinoleumA, 3));
+    // The game object's menu is up (the fixture has no menu pictures, so they draw plain).
+    EXPECT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::Menu));
     // The pointer hangs from its top-left corner at the mouse position.
     EXPECT_TRUE(testsupport::ColorNear(game.At(304, 204), kCursor, 3)) << std::hex << game.At(304, 204);
     EXPECT_TRUE(testsupport::ColorNear(game.At(300 + kCursorSize - 2, 200 + kCursorSize - 2), kCursor, 3));
-    EXPECT_TRUE(IsLinoleum(game.At(296, 196)));
+    EXPECT_FALSE(testsupport::ColorNear(game.At(296, 196), kCursor, 3));
 }
 
 } // namespace
