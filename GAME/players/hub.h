@@ -138,6 +138,12 @@ private:
     void ActOnTool(int code);
     void ActOnBoard(int code);
     void ApplyCursor(bool own);
+    // SetPrefences' work; save false leaves set.bin as it is (a mode not yet confirmed).
+    void ApplyPrefences(bool save);
+    // Switches the video mode unless it is the one applied last.
+    void ApplyMode(int w, int h, bool full);
+    int AppliedW = -1, AppliedH = -1;
+    bool AppliedFull = false;
     void LeaveGame(char const* line);
     // A game worth saving: in play, with joins left to make.
     bool BoardCanBeSaved() const;

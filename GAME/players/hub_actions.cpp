@@ -190,24 +190,39 @@ void PUZZLE::SettingsOff()
 
 void PUZZLE::SetPrefences()
 {
+    ApplyPrefences(true);
+}
+
+void PUZZLE::ApplyMode(int w, int h, bool full)
+{
+    // Closing the settings without a change must not switch the mode again.
+    if (w == AppliedW && h == AppliedH && full == AppliedFull) return;
+    Game->ChangeResolution(w, h, full);
+    AppliedW = w;
+    AppliedH = h;
+    AppliedFull = full;
+}
+
+void PUZZLE::ApplyPrefences(bool save)
+{
     Say("PUZZLE::SetPrefences()");
     PUZZLE_PLAYER_PROFILE* record = Profile->GetSettings();
     if (Screen != static_cast<int>(PuzzleScreen::Play)) {
         switch (record->Screen) {
         case QOR::JENUM::SCREEN_RES_DESKTOP:
-            Game->ChangeResolution(Game->SystemRes.x, Game->SystemRes.y, record->Full);
+            ApplyMode(Game->SystemRes.x, Game->SystemRes.y, record->Full);
             break;
         case QOR::JENUM::SCREEN_RES_1024X768:
-            Game->ChangeResolution(1024, 768, record->Full);
+            ApplyMode(1024, 768, record->Full);
             break;
         case QOR::JENUM::SCREEN_RES_1440X900:
-            Game->ChangeResolution(1440, 900, record->Full);
+            ApplyMode(1440, 900, record->Full);
             break;
         case QOR::JENUM::SCREEN_RES_1920X1080:
-            Game->ChangeResolution(1920, 1080, record->Full);
+            ApplyMode(1920, 1080, record->Full);
             break;
         default:
-            Game->ChangeResolution(Game->resX, Game->resY, Game->FullScreen);
+            ApplyMode(Game->resX, Game->resY, Game->FullScreen);
             break;
         }
     }
@@ -217,7 +232,7 @@ void PUZZLE::SetPrefences()
     Say("Reset...");
     Reset(record->Screen);
     Say("Reset ok");
-    Profile->SaveSettings();
+    if (save) Profile->SaveSettings();
     CheckScoreBoard();
     ActivateButton(1);
     Say("Prefences ok");

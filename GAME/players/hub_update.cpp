@@ -119,7 +119,9 @@ bool PUZZLE::UpdateSettingsMenu()
         if (menu) SetVolume(menu->GetSoundVolume());
         break;
     case RESULT_APPLY_VIDEO_MODE:
-        SetPrefences();
+        // NOTE: the mode is applied for its confirmation; set.bin keeps the old one until the
+        // settings menu closes with the mode confirmed or reverted.
+        ApplyPrefences(false);
         if (SettingsMenu) SettingsMenu->Update(UPDATE_MSG_RESET, 0.0f);
         break;
     default:
