@@ -2,7 +2,7 @@
 // bar, the saved-games page, the settings menu and the preferences, the boxes it opens, the
 // volumes and the quick exit.
 #include "GAME/players/hub.h"
-#include "GAME/players/hub_local.h"
+#include "GAME/settings/pack_bracket.h"
 
 #include "GAME/board/board.h"
 #include "GAME/players/book.h"
@@ -26,9 +26,6 @@
 
 namespace GAME {
 
-using hub::ClearPack;
-using hub::Say;
-using hub::SetPack;
 
 FRAME_CHOISE_GROUP* PUZZLE::CurrentGroup() const
 {

@@ -1,6 +1,6 @@
 // The game object's construction, the picture catalogue and the layout for a screen size.
 #include "GAME/players/hub.h"
-#include "GAME/players/hub_local.h"
+#include "GAME/settings/pack_bracket.h"
 
 #include <pugixml.hpp>
 
@@ -26,9 +26,6 @@
 
 namespace GAME {
 
-using hub::ClearPack;
-using hub::Say;
-using hub::SetPack;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The game object's records: a finished puzzle goes into the player's progress file once,
 // the results and best-players boards are opened from it and from the players' records.
 #include "GAME/players/hub.h"
-#include "GAME/players/hub_local.h"
+#include "GAME/settings/pack_bracket.h"
 
 #include "GAME/board/board.h"
 #include "GAME/players/records_board.h"
@@ -15,9 +15,6 @@
 
 namespace GAME {
 
-using hub::ClearPack;
-using hub::Say;
-using hub::SetPack;
 
 std::string PUZZLE::ProgressPath()
 {

@@ -1,7 +1,7 @@
 // The game object's drawing: the play screen's bottom layer in the scene pass, everything
 // else in the overlay pass, the cursor particles last.
 #include "GAME/players/hub.h"
-#include "GAME/players/hub_local.h"
+#include "GAME/settings/pack_bracket.h"
 
 #include "GAME/board/board.h"
 #include "GAME/players/book.h"

@@ -1,7 +1,7 @@
 // The game object's frame: input goes to at most one modal owner, in a fixed order, and each
 // owner's result code is acted on here.
 #include "GAME/players/hub.h"
-#include "GAME/players/hub_local.h"
+#include "GAME/settings/pack_bracket.h"
 
 #include "GAME/board/board.h"
 #include "GAME/players/book.h"
@@ -28,9 +28,6 @@
 
 namespace GAME {
 
-using hub::Say;
-using hub::SetPack;
-using hub::ClearPack;
 
 namespace {
 

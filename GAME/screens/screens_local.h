@@ -5,30 +5,15 @@
 #include <cstdio>
 
 #include "ST/base/globals.h"
-#include "ST/file/file.h"
+#include "GAME/settings/pack_bracket.h"
 #include "ST/input/input.h"
 #include "ST/shell/shell.h"
 
 namespace GAME::screens {
 
-// Makes a pack-name and password pair current; both are settings globals that live as long
-// as the program.
-inline void SetPack(char* name, char* password)
-{
-    QOR::ifile.ZipSetCurrentPack(name);
-    QOR::ifile.ZipSetCurrentPass(password);
-}
-
-inline void ClearPack()
-{
-    SetPack(nullptr, nullptr);
-}
-
-inline void Say(const char* text)
-{
-    std::printf("%s\n", text);
-    std::fflush(stdout);
-}
+using GAME::ClearPack;
+using GAME::Say;
+using GAME::SetPack;
 
 // True when the key went down since the last frame.
 inline bool KeyPressed(int vk)

@@ -1,12 +1,13 @@
-// Internals shared by the game object's sources: the current-pack bracket, console lines and
-// the headers of everything the hub owns.
+// The current-pack bracket every creator of pictures uses (a pack-name and password pair made
+// current just before a block of loads, cleared right after) and a flushed console line.
+// Depends on the file service.
 #pragma once
 
 #include <cstdio>
 
 #include "ST/file/file.h"
 
-namespace GAME::hub {
+namespace GAME {
 
 // Makes a pack-name and password pair current; both are settings globals that live as long
 // as the program.
@@ -21,10 +22,11 @@ inline void ClearPack()
     SetPack(nullptr, nullptr);
 }
 
+// One console line, flushed so the loader's lines keep their order among the main thread's.
 inline void Say(char const* text)
 {
     std::printf("%s\n", text);
     std::fflush(stdout);
 }
 
-} // namespace GAME::hub
+} // namespace GAME
