@@ -1,6 +1,7 @@
 // Drawing: quads, lines, boxes and point sprites recorded into the pending command list, where
 // consecutive draws with the same texture, blend mode, filter and transform share one draw
 // call; the blend-mode cache.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -13,6 +14,41 @@ namespace gl = platform::gl;
 
 static_assert(sizeof(QORGFX::JCUSTOMVERTEX) == 24, "quad vertices are 24 bytes");
 
+namespace {
+
+// Whether every texel is opaque, and the box of texels with any alpha: each row is walked in
+// from both ends over its transparent texels, and opacity only while it still holds.
+void SurveyAlpha(TEXTURE& t, const uint32_t* pixels)
+{
+    bool opaque = true;
+    int x0 = t.W, y0 = t.H, x1 = 0, y1 = 0;
+    for (int y = 0; y < t.H; ++y) {
+        const uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(t.W);
+        int first = 0;
+        while (first < t.W && (row[first] >> 24) == 0) ++first;
+        if (first == t.W) {
+            opaque = false;
+            continue;
+        }
+        int last = t.W - 1;
+        while ((row[last] >> 24) == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last + 1);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+        if (opaque && (first > 0 || last < t.W - 1)) opaque = false;
+        for (int x = first; opaque && x <= last; ++x) opaque = (row[x] >> 24) == 0xFF;
+    }
+    t.Opaque = opaque && t.W > 0 && t.H > 0;
+    if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
+    t.InkX0 = x0;
+    t.InkY0 = y0;
+    t.InkX1 = x1;
+    t.InkY1 = y1;
+}
+
+} // namespace
+
 void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels)
 {
     QORGFX_LOCAL& l = *g.Local;
@@ -20,9 +56,7 @@ void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels)
     if (t->UsedInBatch == l.Batch) RenderFlush(g);
     if (!pixels) pixels = RenderPixels(g, t);
     if (!pixels) return;
-    const size_t count = static_cast<size_t>(t->W) * static_cast<size_t>(t->H);
-    t->Opaque = true;
-    for (size_t i = 0; i < count && t->Opaque; ++i) t->Opaque = (pixels[i] >> 24) == 0xFF;
+    SurveyAlpha(*t, pixels);
     if (TEXTURE_SET* set = t->Set.get()) {
         if (!set->GlName) set->GlName = gl::CreateTextureArray(set->W, set->H, set->Layers);
         if (set->GlName) gl::UpdateTextureLayer(set->GlName, t->Layer, t->W, t->H, pixels);
@@ -44,19 +78,21 @@ struct GL_TEXTURE {
     int Layer;
     bool Opaque;     // every texel has alpha 255 (no texture draws white)
     int W, H;        // texels; 0 without a texture
+    const TEXTURE* Pixels;   // what is known of its texels; null for none or a render target
 };
 
 // The GL copy of a texture, made or refreshed now if its pixels changed.
 GL_TEXTURE GlTexture(QORGFX& g, uint32_t tex)
 {
     TEXTURE* t = tex ? g.Store->Get(tex) : nullptr;
-    if (!t) return {0, false, 0, true, 0, 0};
+    if (!t) return {0, false, 0, true, 0, 0, nullptr};
     const bool stale = t->Set ? t->Set->GlName == 0 || t->GlName != t->Set->GlName : t->GlName == 0;
     if (!t->Target && (t->Dirty || stale)) RenderUpload(g, t);
     t->UsedInBatch = g.Local->Batch;
     const bool opaque = t->Opaque && !t->Target;
-    if (t->Set) return {t->Set->GlName, t->Set->GlName != 0, t->Layer, opaque, t->W, t->H};
-    return {t->GlName, false, 0, opaque, t->W, t->H};
+    const TEXTURE* known = t->Target ? nullptr : t;
+    if (t->Set) return {t->Set->GlName, t->Set->GlName != 0, t->Layer, opaque, t->W, t->H, known};
+    return {t->GlName, false, 0, opaque, t->W, t->H, known};
 }
 
 // Texels one target pixel spans at most, along either axis, on a quad drawn with the row-vector
@@ -89,6 +125,74 @@ float QuadFootprint(const QORGFX::JCUSTOMVERTEX* v, const float* m, int w, int h
         most = std::fmax(most, std::fmax(std::hypot(dxU, dxV), std::hypot(dyU, dyV)));
     }
     return most;
+}
+
+// The part of a quad that can show anything, for a blend mode where a texel of alpha 0 leaves
+// the target as it was. The quad must map an upright texel rectangle inside the texture
+// (corners 0..3 at left-top, left-bottom, right-bottom, right-top of it) onto a parallelogram
+// with one colour, and be sampled by linear filtering: the mapping is then affine,
+// and pixels whose samples reach no texel with alpha (one texel of margin for the linear
+// filter, and none across an edge the repeat wrap joins to a visible texel) are left out.
+// Returns 0 when nothing can show, 1 with the trimmed corners in out, 2 when it stays whole.
+int TrimToInk(const QORGFX::JCUSTOMVERTEX* v, const TEXTURE& t, QORGFX::JCUSTOMVERTEX* out)
+{
+    if (v[0].u != v[1].u || v[2].u != v[3].u || v[0].v != v[3].v || v[1].v != v[2].v) return 2;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].color != v[0].color) return 2;
+    const float extent = std::fabs(v[3].x - v[0].x) + std::fabs(v[3].y - v[0].y) + std::fabs(v[1].x - v[0].x) +
+                         std::fabs(v[1].y - v[0].y);
+    const float slack = 1e-4f * extent + 1e-4f;
+    if (std::fabs(v[0].x + v[2].x - v[1].x - v[3].x) > slack || std::fabs(v[0].y + v[2].y - v[1].y - v[3].y) > slack ||
+        std::fabs(v[0].z + v[2].z - v[1].z - v[3].z) > 1e-6f)
+        return 2;
+    if (t.InkX1 <= t.InkX0) return 0;
+    // Texel coordinates of the quad's edges along each axis, and the part of them to keep.
+    struct AXIS {
+        float a, b;          // texel coordinate at corner 0 and at the far corner
+        float keepLo, keepHi;
+    };
+    auto axis = [](float a, float b, int size, int ink0, int ink1) {
+        AXIS r{a, b, std::min(a, b), std::max(a, b)};
+        if (r.keepLo < -1e-3f || r.keepHi > static_cast<float>(size) + 1e-3f) return r;   // wraps: keep whole
+        float lo = static_cast<float>(ink0 - 1), hi = static_cast<float>(ink1 + 1);
+        if (ink1 == size) lo = r.keepLo;   // the repeat wrap reads the last texel at the first
+        if (ink0 == 0) hi = r.keepHi;
+        r.keepLo = std::max(r.keepLo, lo);
+        r.keepHi = std::min(r.keepHi, hi);
+        return r;
+    };
+    const AXIS u = axis(v[0].u * static_cast<float>(t.W), v[3].u * static_cast<float>(t.W), t.W, t.InkX0, t.InkX1);
+    const AXIS w = axis(v[0].v * static_cast<float>(t.H), v[1].v * static_cast<float>(t.H), t.H, t.InkY0, t.InkY1);
+    if (u.keepHi <= u.keepLo || w.keepHi <= w.keepLo) return 0;
+    // Fractions of the way from corner 0 along each edge.
+    auto span = [](const AXIS& x, float& f0, float& f1) {
+        if (x.b == x.a) {
+            f0 = 0;
+            f1 = 1;
+            return;
+        }
+        const float p = (x.keepLo - x.a) / (x.b - x.a), q = (x.keepHi - x.a) / (x.b - x.a);
+        f0 = std::clamp(std::min(p, q), 0.0f, 1.0f);
+        f1 = std::clamp(std::max(p, q), 0.0f, 1.0f);
+    };
+    float s0, s1, t0, t1;
+    span(u, s0, s1);
+    span(w, t0, t1);
+    if (s0 <= 0 && s1 >= 1 && t0 <= 0 && t1 >= 1) return 2;
+    auto at = [&](float s, float r) {
+        QORGFX::JCUSTOMVERTEX c = v[0];
+        c.x = v[0].x + s * (v[3].x - v[0].x) + r * (v[1].x - v[0].x);
+        c.y = v[0].y + s * (v[3].y - v[0].y) + r * (v[1].y - v[0].y);
+        c.z = v[0].z + s * (v[3].z - v[0].z) + r * (v[1].z - v[0].z);
+        c.u = v[0].u + s * (v[3].u - v[0].u);
+        c.v = v[0].v + r * (v[1].v - v[0].v);
+        return c;
+    };
+    out[0] = at(s0, t0);
+    out[1] = at(s0, t1);
+    out[2] = at(s1, t1);
+    out[3] = at(s1, t0);
+    return 1;
 }
 
 // A quad whose texels are drawn at their size or larger (up to the default view's rounding of
@@ -135,6 +239,18 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
         bool opaque = true;
         for (int i = 0; i < n && opaque; ++i) opaque = (v[i].color >> 24) == 0xFF;
         if (opaque) blend = JENUM::BLEND_OPAQUE;
+    }
+    // NOTE: with a software rasteriser every pixel a quad covers costs, transparent or not;
+    // pieces leave half of their texture empty. Only linear filtering: moved corners change
+    // the interpolated coordinates by rounding, which the linear filter turns into at most one
+    // step of colour, while point sampling would pick the neighbour texel where a pixel centre
+    // lies on a texel edge.
+    QORGFX::JCUSTOMVERTEX trimmed[4];
+    if (l.TrimTransparent && prim == gl::PRIM_QUADS && n == 4 && gt.Pixels && blend >= JENUM::BLEND_ALPHA &&
+        blend <= JENUM::BLEND_POINT_ADD && filter == gl::FILTER_LINEAR) {
+        const int trim = TrimToInk(v, *gt.Pixels, trimmed);
+        if (trim == 0) return;
+        if (trim == 1) v = trimmed;
     }
     int slot = -1;
     if (follows && last->blend == blend) {

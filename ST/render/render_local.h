@@ -35,6 +35,8 @@ struct QORGFX_LOCAL {
     // unless that drawing writes every pixel anyway.
     bool BackClearPending = false;
     bool OnBackBuffer = false;
+    // Quads are cut down to the part of their texture that has any alpha (off only to compare).
+    bool TrimTransparent = true;
 };
 
 struct TEXTURE;

@@ -73,6 +73,9 @@ struct TEXTURE {
     bool Lazy = false;      // pixels not allocated yet: they read as zero
     bool Released = false;  // pixels given up: the GL copy is the only one
     bool Opaque = false;    // every pixel of the GL copy has alpha 255
+    // Texels of the GL copy with any alpha lie in [InkX0, InkX1) x [InkY0, InkY1); empty when
+    // every texel is transparent.
+    int InkX0 = 0, InkY0 = 0, InkX1 = 0, InkY1 = 0;
     uint64_t UsedInBatch = 0;
     std::shared_ptr<TEXTURE_SET> Set;   // null for a texture of its own
     int Layer = 0;                      // its layer in the set
