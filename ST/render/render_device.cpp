@@ -142,8 +142,8 @@ static bool FirstDrawCovers(const QORGFX_LOCAL& l, int w, int h, int* x0, int* y
     return *x0 <= *x1 && *y0 <= *y1;
 }
 
-// Clears the back buffer before the post pass draws, except what its first draw writes anyway.
-static void ClearBack(QORGFX& g)
+// Clears the bound target before its pass draws, except what its first draw writes anyway.
+static void ClearTarget(QORGFX& g)
 {
     const int w = g.ModeW, h = g.ModeH;
     int x0, y0, x1, y1;
@@ -162,9 +162,9 @@ static void ClearBack(QORGFX& g)
 static void Flush(QORGFX& g)
 {
     QORGFX_LOCAL& l = *g.Local;
-    if (l.BackClearPending) {
-        l.BackClearPending = false;
-        ClearBack(g);
+    if (l.ClearPending) {
+        l.ClearPending = false;
+        ClearTarget(g);
     }
     if (!l.Cmds.empty()) {
         gl::Draw(l.Verts.data(), static_cast<int>(l.Verts.size()), l.Cmds.data(), static_cast<int>(l.Cmds.size()),
@@ -208,7 +208,7 @@ int QORGFX::BeginFrame()
     // again: with a software rasteriser every full-screen pass costs.
     QORGFX_LOCAL& l = *Local;
     if (!l.SceneClear || l.SceneClearColor != ClearColor) {
-        gl::Clear(ClearColor);
+        l.ClearPending = true;
         l.SceneClear = true;
         l.SceneClearColor = ClearColor;
     }
@@ -229,7 +229,7 @@ int QORGFX::BeginPostFrame()
     if (FrameState != 2) return -1;
     Flush(*this);
     BindBack(*this);
-    Local->BackClearPending = true;
+    Local->ClearPending = true;
     FrameState = 3;
     // NOTE: the default view puts world x on pixel x * W / (W + 1), so corners at 0 and W would
     // leave the last column out and sample every texel at its edge, where rounding picks the

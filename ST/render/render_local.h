@@ -31,9 +31,9 @@ struct QORGFX_LOCAL {
     // The scene target holds nothing but SceneClearColor: cleared, and not drawn into since.
     bool SceneClear = false;
     uint32_t SceneClearColor = 0;
-    // The back buffer is still to be cleared: done with the first drawing of the post pass,
-    // unless that drawing writes every pixel anyway.
-    bool BackClearPending = false;
+    // The bound target (the scene or the back buffer) is still to be cleared: done with the
+    // first drawing of its pass, except where that drawing writes every pixel anyway.
+    bool ClearPending = false;
     bool OnBackBuffer = false;
     // Quads are cut down to the part of their texture that has any alpha (off only to compare).
     bool TrimTransparent = true;
