@@ -17,7 +17,7 @@
 namespace GAME {
 
 PUZZLE_BOOK::PUZZLE_BOOK(std::array<CALLBACK, 5> tabs)
-    : TopLeft(0, 0), BottomRight(0, 0), SpineWidth(0), SavesShown(false), CategoryTabs{}, SavesTab(nullptr)
+    : TopLeft(0, 0), BottomRight(0, 0), SpineWidth(0), SavesShown(false), CategoriesShown(4), CategoryTabs{}, SavesTab(nullptr)
 {
     pages::SetPack(C_NAME_PACK_BOOK, C_PAS_BOOK);
     LeftPage = new JTILE_MAP_9(chBOOK_1_1, chBOOK_2_1, chBOOK_3_1, chBOOK_1_2, chBOOK_2_2, chBOOK_3_2, chBOOK_1_3,
@@ -79,8 +79,10 @@ void PUZZLE_BOOK::Reset(int W, int H)
 int PUZZLE_BOOK::Update()
 {
     // NOTE: a disabled button still reports its click, so the current tab gets no update.
-    for (BUTTONACT* t : CategoryTabs)
+    for (int k = 0; k < CategoriesShown; ++k) {
+        BUTTONACT* t = CategoryTabs[static_cast<size_t>(k)];
         if (t->Active && t->Update(0, 0) == 1) break;
+    }
     if (SavesShown && SavesTab->Active) SavesTab->Update(0, 0);
     return 1;
 }
@@ -89,7 +91,7 @@ void PUZZLE_BOOK::Render()
 {
     LeftPage->Render(0);
     RightPage->Render(0);
-    for (int k = 3; k >= 0; --k) CategoryTabs[static_cast<size_t>(k)]->Render(0);
+    for (int k = CategoriesShown - 1; k >= 0; --k) CategoryTabs[static_cast<size_t>(k)]->Render(0);
     if (SavesShown) SavesTab->Render(0);
 }
 
@@ -101,7 +103,7 @@ void PUZZLE_BOOK::RenderActiveButtons()
         comix->Align = QOR::JENUM::HOT_SPOT_CENTER;
         comix->Rende(static_cast<int>(tab->Pos.x), static_cast<int>(tab->Pos.y - 5), text ? text : "");
     };
-    for (int k = 3; k >= 0; --k) caption(CategoryTabs[static_cast<size_t>(k)], captions[k]);
+    for (int k = CategoriesShown - 1; k >= 0; --k) caption(CategoryTabs[static_cast<size_t>(k)], captions[k]);
     if (SavesShown) caption(SavesTab, chTEXT_BOOK_SAVE);
     comix->SetColor(static_cast<uint32_t>(C_FONT_MAIN_COLOR));
 }
@@ -111,6 +113,11 @@ void PUZZLE_BOOK::DropButton(int n)
     for (BUTTONACT* t : AllTabs()) t->Activate(true);
     if (n >= 1 && n <= 4) CategoryTabs[static_cast<size_t>(n - 1)]->Activate(false);
     else if (n == static_cast<int>(BookPage::Saves)) SavesTab->Activate(false);
+}
+
+void PUZZLE_BOOK::Categories(int count)
+{
+    CategoriesShown = count < 0 ? 0 : count > 4 ? 4 : count;
 }
 
 } // namespace GAME

@@ -25,6 +25,8 @@ public:
     ZRM::iPOINT BottomRight;
     int SpineWidth;
     bool SavesShown;
+    // Category tabs with a category behind them: the others are neither drawn nor clickable.
+    int CategoriesShown;
     std::array<BUTTONACT*, 4> CategoryTabs;
     BUTTONACT* SavesTab;
     JTILE_MAP_9* LeftPage;
@@ -45,6 +47,8 @@ public:
     // Shows tab n (1..4, or 10 for the saves) as the current one.
     void DropButton(int n);
     void Saves(bool shown) { SavesShown = shown; }
+    // How many picture categories there are (more than four show four).
+    void Categories(int count);
 
 private:
     // The five tabs, category tabs first.

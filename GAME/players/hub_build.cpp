@@ -95,6 +95,7 @@ PUZZLE::PUZZLE()
     ClearPack();
 
     LoadFramesList();
+    Book->Categories(static_cast<int>(Groups.size()));
     ActivateButton(1);
     Pieces = nullptr;
     PieceCountScreen = nullptr;

@@ -1,9 +1,12 @@
 // The game object on the tests' fixture data, driven frame by frame: a video mode chosen in
 // the settings is applied for its confirmation without reaching set.bin, and only the
 // settings' closing stores it; closing the settings again with the same mode does not
-// switch the mode.
+// switch the mode. Fewer picture categories than tabs: the tabs without one do nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "GAME/players/book.h"
 #include "GAME/players/profile.h"
 #include "ST/shell/shell.h"
 #include "app_test_env.h"
@@ -64,6 +67,30 @@ TEST_F(HubTest, VideoModeReachesSetBinOnlyWhenTheSettingsClose)
     EXPECT_EQ(puzzle->SettingsMenu, nullptr);
     EXPECT_EQ(StoredScreen(), QOR::JENUM::SCREEN_RES_1440X900);
     EXPECT_EQ(puzzle->ScreenWidth, 1440);
+}
+
+TEST_F(HubTest, TabsPastTheCategoriesDoNothing)
+{
+    for (int categories : {0, 1, 3}) {
+        delete puzzle;
+        {
+            std::ofstream xml("pzls.xml", std::ios::trunc);
+            xml << "<?xml version=\"1.0\"?>\n<puzzles>";
+            for (int k = 0; k < categories; ++k) xml << "<category/>";
+            xml << "</puzzles>";
+        }
+        puzzle = new GAME::PUZZLE;
+        ASSERT_EQ(puzzle->Groups.size(), static_cast<size_t>(categories));
+        EXPECT_EQ(puzzle->Book->CategoriesShown, categories);
+        for (void (*tab)() : {GAME::Set1, GAME::Set2, GAME::Set3, GAME::Set4}) {
+            tab();
+            puzzle->Update(0, 0.0f);
+            GAME::SetPuzzleOptions();
+            GAME::StartPuz();
+            puzzle->Update(0, 0.0f);
+            EXPECT_EQ(puzzle->Pieces, nullptr) << categories << " categories: an empty page started a game";
+        }
+    }
 }
 
 } // namespace

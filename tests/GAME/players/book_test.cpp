@@ -1,4 +1,6 @@
 // The picture book: its layout at 1024x768, tab clicks and the current tab, the saves tab.
+#include <algorithm>
+
 #include "GAME/players/book.h"
 #include "ST/widget/button.h"
 #include "ST/widget/tile_map9.h"
@@ -92,6 +94,19 @@ TEST_F(Book, SavesTabReactsOnlyWhileShown)
     book.DropButton(7);   // no such tab: all enabled
     EXPECT_TRUE(book.SavesTab->Active);
     for (BUTTONACT* t : book.CategoryTabs) EXPECT_TRUE(t->Active);
+}
+
+TEST_F(Book, TabsWithoutACategoryDoNotReact)
+{
+    book.Reset(1024, 768);
+    for (int categories : {0, 2, 4, 9}) {
+        book.Categories(categories);
+        for (int k = 0; k < 4; ++k) {
+            const int expected = k < std::min(categories, 4) ? k + 1 : 0;
+            EXPECT_EQ(ClickTab(book.CategoryTabs[static_cast<size_t>(k)]), expected)
+                << categories << " categories, tab " << k + 1;
+        }
+    }
 }
 
 } // namespace

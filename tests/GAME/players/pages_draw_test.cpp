@@ -1,6 +1,6 @@
 // What the pages put on screen, read back from real frames: a saved game's badge with its
 // count box and percent box (and no percent box without a percent), the page number that a
-// category of 9 pictures shows and one of 8 does not, and the book's tab captions.
+// category of 9 pictures shows and one of 8 does not, and the book's tab captions (none for a tab without a category).
 #include <string>
 
 #include "GAME/players/book.h"
@@ -118,6 +118,17 @@ TEST_F(PagesDraw, TabCaptionsTakeTheFontsColourThenTheMainColour)
     for (BUTTONACT* t : {book.CategoryTabs[0], book.CategoryTabs[3], book.SavesTab}) {
         const int x = static_cast<int>(t->Pos.x), y = static_cast<int>(t->Pos.y) - 5;
         EXPECT_GT(Count(kRed, x - 20, y - 10, x + 20, y + 10), 20) << "caption at " << x << "," << y;
+    }
+    // Two categories: the other two tabs have no caption.
+    book.Categories(2);
+    comix->SetColor(kRed);
+    ASSERT_TRUE(fx.Frame(nullptr, [&] { book.RenderActiveButtons(); }));
+    for (size_t k = 0; k < 4; ++k) {
+        const BUTTONACT* t = book.CategoryTabs[k];
+        const int x = static_cast<int>(t->Pos.x), y = static_cast<int>(t->Pos.y) - 5;
+        const int red = Count(kRed, x - 20, y - 10, x + 20, y + 10);
+        if (k < 2) EXPECT_GT(red, 20) << "tab " << k + 1;
+        else EXPECT_EQ(red, 0) << "tab " << k + 1;
     }
 }
 
