@@ -1,4 +1,4 @@
-// Puzzle pictures (see pictures.h): decoding, 4:3 cropping, scaling and JPEG encoding, the
+// Puzzle pictures (see pictures.h): decoding, 4:3 or 16:9 cropping, scaling and JPEG encoding, the
 // catalogue and the credits. The drawn pictures are in artwork.cpp.
 #include "tools/assetgen/pictures.h"
 
@@ -26,6 +26,7 @@ struct Wallpaper {
     const char* path;
     const char* package;
     const char* licence;
+    bool wide = false;
 };
 
 constexpr const char* kMate = "mate-backgrounds";
@@ -35,7 +36,8 @@ constexpr const char* kGnomePkg = "GPL-2+ (package licence, see its copyright fi
 
 const Wallpaper kWallpapers[] = {
     {0, "nature_aqua.jpg", "/usr/share/backgrounds/mate/nature/Aqua.jpg", kMate, kGpl},
-    {0, "nature_blinds.jpg", "/usr/share/backgrounds/mate/nature/Blinds.jpg", kMate, kGpl},
+    // 16:9, so that the largest piece count reaches 27 x 15.
+    {0, "nature_blinds.jpg", "/usr/share/backgrounds/mate/nature/Blinds.jpg", kMate, kGpl, true},
     {0, "nature_dune.jpg", "/usr/share/backgrounds/mate/nature/Dune.jpg", kMate, kGpl},
     {0, "nature_fresh_flower.jpg", "/usr/share/backgrounds/mate/nature/FreshFlower.jpg", kMate, kGpl},
     {0, "nature_garden.jpg", "/usr/share/backgrounds/mate/nature/Garden.jpg", kMate, kGpl},
@@ -205,7 +207,7 @@ std::vector<PictureCategory> PictureCatalogue(int minimum)
     for (const Wallpaper& w : kWallpapers) {
         if (!std::filesystem::exists(w.path))
             continue;
-        cats[w.category].pictures.push_back({w.entry, w.path, w.package, w.licence, -1});
+        cats[w.category].pictures.push_back({w.entry, w.path, w.package, w.licence, -1, w.wide});
     }
     int next = 0;
     const int drawn = DrawnPictureCount();
@@ -225,10 +227,16 @@ std::vector<PictureCategory> PictureCatalogue(int minimum)
     return cats;
 }
 
+PictureSize SizeOf(const PictureSource& src, const PictureSize& size)
+{
+    PictureSize s = size;
+    if (src.wide) s.h = s.w * 9 / 16;
+    return s;
+}
+
 bool MakePicture(const PictureSource& src, std::vector<std::vector<uint8_t>>* out, std::string* error)
 {
-    const auto& sizes = PictureSizes();
-    const PictureSize& largest = sizes.back();
+    const PictureSize largest = SizeOf(src, PictureSizes().back());
     cairo_surface_t* image = nullptr;
     if (src.drawn >= 0) {
         Canvas big(largest.w, largest.h);
@@ -242,7 +250,8 @@ bool MakePicture(const PictureSource& src, std::vector<std::vector<uint8_t>>* ou
         }
     }
     out->clear();
-    for (const PictureSize& s : sizes) {
+    for (const PictureSize& size : PictureSizes()) {
+        const PictureSize s = SizeOf(src, size);
         Canvas c(s.w, s.h);
         Fit(image, c);
         out->emplace_back();

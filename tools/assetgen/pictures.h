@@ -1,6 +1,7 @@
 // The puzzle pictures: photographs and artwork from Debian's wallpaper packages, and pictures
 // drawn here, cropped to 4:3 and scaled to the four sizes the packs hold (thumbnail 256x192,
 // play size 1024x768, and 1280x960 and 1600x1200 for the larger packs), in five categories.
+// A wide picture is cropped to 16:9 instead, at the same widths.
 // Also the catalogue pzls.xml and the credits that name each picture's source and licence.
 // Depends on libjpeg, libwebp and cairo.
 #pragma once
@@ -18,6 +19,7 @@ struct PictureSource {
     std::string package;  // Debian package of the wallpaper
     std::string licence;
     int drawn = -1;       // index of the drawn picture when path is empty
+    bool wide = false;    // 16:9 rather than 4:3
 };
 
 struct PictureCategory {
@@ -34,6 +36,8 @@ struct PictureSize {
     int quality;
 };
 const std::vector<PictureSize>& PictureSizes();
+// One of PictureSizes() for this picture: a wide one keeps the width at 16:9.
+PictureSize SizeOf(const PictureSource& src, const PictureSize& size);
 
 // The picture at every size of PictureSizes(), as JPEG files in that order; false with a
 // reason when the source cannot be read.

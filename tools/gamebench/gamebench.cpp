@@ -3,8 +3,8 @@
 //   launch to menu: from the program's start to the first drawn frame of the main menu,
 //                   without the splash logos' fixed pauses;
 //   play click:     from the OK click on the piece-count strip set to its largest count
-//                   (300 pieces on the game's 4:3 pictures) to the first drawn play frame with every piece on
-//                   the table;
+//                   (405 pieces on the menu's 16:9 picture) to the first drawn play frame
+//                   with every piece on the table;
 //   paused:         CPU time the process uses over 5 s while the window has lost the focus,
 //                   in per cent of one core.
 // Usage: gamebench [--data DIR] [--size WxH]   (needs a display; Xvfb works)
@@ -134,8 +134,8 @@ int main(int argc, char** argv)
     Turn();
     const double launchMs = Ms(t0, Clock::now()) - g_sleptMs.load();
 
-    // The first picture on the piece-count strip at its largest count (15 pieces along the
-    // shorter side: 300 pieces on the game's 4:3 pictures, 405 on a 16:9 one), then OK.
+    // The menu's picture (the first category's second, a 16:9 one) on the piece-count strip at
+    // its largest count (15 pieces along the shorter side: 405 pieces at 16:9, 300 at 4:3), then OK.
     for (int i = 0; i < 10; ++i) Turn();
     Click(puzzle->ButtonChange);
     PUZZLE_IMG_HCANGE_SCREEN* strip = puzzle->PieceCountScreen;

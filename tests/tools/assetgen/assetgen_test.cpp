@@ -245,22 +245,26 @@ TEST(AssetData, CatalogueShowsFourPagedCategoriesOfExistingPictures)
 {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((kGame / "pzls.xml").c_str()));
-    int cat = 0;
+    int cat = 0, wide = 0;
     for (pugi::xml_node c = doc.first_child().first_child(); c; c = c.next_sibling(), ++cat) {
         int n = 0;
         for (pugi::xml_node p = c.first_child(); p; p = p.next_sibling(), ++n) {
             std::string small = p.attribute("adrSm").as_string(), full = p.attribute("adrFm").as_string();
             int w = 0, h = 0;
             EXPECT_TRUE(Decodes(Read("C_NAME_PACK_IMAGE_PREV", small), small, &w, &h)) << small;
-            EXPECT_EQ(w * 3, h * 4) << small;
+            // 4:3, or 16:9 for the pictures that reach 405 pieces.
+            const bool isWide = w * 9 == h * 16;
+            wide += isWide;
+            EXPECT_TRUE(w * 3 == h * 4 || isWide) << small;
             EXPECT_TRUE(Decodes(Read("C_NAME_PACK_IMAGE_SMAL", full), full, &w, &h)) << full;
             EXPECT_EQ(w, 1024) << full;
-            EXPECT_EQ(h, 768) << full;
+            EXPECT_EQ(h, isWide ? 576 : 768) << full;
         }
         // More than eight pictures make a category show its second page.
         EXPECT_GE(n, 9) << "category " << cat;
     }
     EXPECT_EQ(cat, 5);
+    EXPECT_GE(wide, 1);
     EXPECT_TRUE(fs::exists(kGame / "credits.txt"));
 }
 
