@@ -1,7 +1,8 @@
 // The 27 sounds of the game, loaded from the music pack in a fixed order with their settings
 // and the progress steps between them. A sound that fails stays null; every user skips it.
-// Each sound is loaded outside cs; the two music tracks are stored and set up inside it.
+// The sounds are loaded outside cs; the two music tracks are stored and set up inside it.
 #include <mutex>
+#include <vector>
 
 #include "GAME/app/app_local.h"
 #include "GAME/app/loader.h"
@@ -72,10 +73,15 @@ void LoadSounds()
 {
     int count = 0;
     const SOUND_ROW* rows = SoundTable(&count);
+    if (LoaderHooks().Closing && LoaderHooks().Closing()) return;
+    std::vector<char const*> names(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) names[static_cast<size_t>(i)] = *rows[i].File;
+    // Loaded together: decoding the music tracks one after the other was most of the start.
+    std::vector<QOR::ST_A*> sounds(static_cast<size_t>(count));
+    Game->GetSounds(names.data(), count, sounds.data());
     for (int i = 0; i < count; ++i) {
         const SOUND_ROW& row = rows[i];
-        if (LoaderHooks().Closing && LoaderHooks().Closing()) return;
-        QOR::ST_A* s = Game->GetSound(*row.File);
+        QOR::ST_A* s = sounds[static_cast<size_t>(i)];
         if (row.Setup == R::SETUP_MUSIC_STARTED || row.Setup == R::SETUP_MUSIC_SILENT) {
             // NOTE: the focus callbacks read the music tracks on the main thread while loading
             // runs; the load itself stays outside cs, the hand-over of a track inside.

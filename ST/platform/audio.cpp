@@ -1,8 +1,10 @@
 // Audio on SDL and SDL_mixer: subsystem start, mixer device and chunk playback. Sounds are
 // decoded only in the formats the game ships (Ogg Vorbis and WAV, by their signature), and a
 // WAV whose chunks claim more bytes than the file holds is refused before SDL allocates them.
+// Vorbis is decoded with libvorbisfile (vorbis_chunk.cpp), so that sounds load side by side.
 #include "ST/platform/audio.h"
 #include "ST/platform/file_bytes.h"
+#include "ST/platform/vorbis_chunk.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -97,6 +99,7 @@ AudioChunk* ChunkLoadFile(const char* path)
 AudioChunk* ChunkLoadMemory(const void* data, size_t size)
 {
     if (!data || size == 0 || size > INT32_MAX || !Decodable(data, size)) return nullptr;
+    if (std::memcmp(data, "OggS", 4) == 0) return Wrap(DecodeVorbisChunk(data, size));
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return nullptr;
     // The mixer leaves the stream open on some failures when asked to close it: closed here.

@@ -132,4 +132,9 @@ ST_A* ST_GAME::GetSound(char const* name)
     return shell::LoadSound(Sound, name);
 }
 
+void ST_GAME::GetSounds(char const* const* names, int count, ST_A** out)
+{
+    shell::LoadSounds(Sound, names, count, out);
+}
+
 } // namespace QOR

@@ -151,6 +151,9 @@ public:
     // A new sound from the current pack, or from a file when no pack is current; null when
     // the pack fails. The caller owns it.
     ST_A* GetSound(char const* name);
+    // GetSound for each of count names into out, in less time: the pack is read in order
+    // (console lines in that order too), then the sounds are decoded side by side.
+    void GetSounds(char const* const* names, int count, ST_A** out);
 
 private:
     std::string ProfileDir(bool withProduct) const;

@@ -99,5 +99,8 @@ void Say(const char* text);
 // A new sound from the current pack of QOR::ifile, or from the file when no pack is current;
 // null (after a console line) when the pack fails. The caller owns the sound.
 ST_A* LoadSound(ST_SS& device, const char* name);
+// LoadSound for each name into out[0..count): the pack is read in order, then the sounds are
+// decoded side by side.
+void LoadSounds(ST_SS& device, const char* const* names, int count, ST_A** out);
 
 } // namespace QOR::shell

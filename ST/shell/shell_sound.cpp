@@ -1,6 +1,10 @@
 // Sounds for the game: from the current zip pack when one is set, else from a file.
 // Depends on the file service (packs) and the sound device.
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 #include "ST/file/file.h"
 #include "ST/shell/shell_local.h"
@@ -14,13 +18,13 @@ void Say(const char* text)
     std::fflush(stdout);
 }
 
-ST_A* LoadSound(ST_SS& device, const char* name)
-{
-    iFile& f = ifile;
-    if (!f.CurrentPack) return device.GetSound(name);
+namespace {
 
-    // Every way out leaves the pack closed and the entry's bytes freed.
-    ST_A* sound = nullptr;
+// The entry's bytes from the current pack; false (after a console line) when the pack fails.
+// Every way out leaves the pack closed and the entry's bytes freed.
+bool ReadEntry(iFile& f, const char* name, std::vector<char>* out)
+{
+    bool ok = false;
     if (f.ZipOpen(f.CurrentPack) != 1) {
         Say("\n\n ZipSound error open sound");
     } else if (f.ZipFindFile(name) != 1) {
@@ -28,12 +32,64 @@ ST_A* LoadSound(ST_SS& device, const char* name)
     } else if (f.ZipReadFile(f.CurrentPass) != 1) {
         Say("\n\n ZIP error read file");
     } else {
-        sound = device.GetSound(reinterpret_cast<char*>(f.ZipData),
-                                static_cast<unsigned int>(f.ZipFileInfo.uncompressed_size));
+        const char* data = reinterpret_cast<const char*>(f.ZipData);
+        out->assign(data, data + f.ZipFileInfo.uncompressed_size);
+        ok = true;
     }
     f.ZipClearData();
     f.ZipCloze();
-    return sound;
+    return ok;
+}
+
+} // namespace
+
+ST_A* LoadSound(ST_SS& device, const char* name)
+{
+    iFile& f = ifile;
+    if (!f.CurrentPack) return device.GetSound(name);
+    std::vector<char> bytes;
+    if (!ReadEntry(f, name, &bytes)) return nullptr;
+    return device.GetSound(bytes.data(), static_cast<unsigned int>(bytes.size()));
+}
+
+void LoadSounds(ST_SS& device, const char* const* names, int count, ST_A** out)
+{
+    iFile& f = ifile;
+    for (int i = 0; i < count; ++i) out[i] = nullptr;
+    if (!f.CurrentPack) {
+        for (int i = 0; i < count; ++i) out[i] = device.GetSound(names[i]);
+        return;
+    }
+    // The pack is one stream: its entries are read in order, with their console lines.
+    std::vector<std::vector<char>> bytes(static_cast<size_t>(count));
+    std::vector<int> order;
+    for (int i = 0; i < count; ++i)
+        if (ReadEntry(f, names[i], &bytes[static_cast<size_t>(i)])) order.push_back(i);
+    if (order.empty() || !device.Ready) return;
+
+    // Decoding is most of the work, the music tracks above all: the sounds are decoded side
+    // by side, the largest first. The smallest goes alone before the others, so that one
+    // thread sets the mixer's decoders up.
+    const auto size = [&](int i) { return bytes[static_cast<size_t>(i)].size(); };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return size(a) > size(b); });
+    const auto decode = [&](int i) {
+        out[i] = new ST_A(bytes[static_cast<size_t>(i)].data(), static_cast<unsigned int>(size(i)));
+    };
+    decode(order.back());
+    order.pop_back();
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t k = next++; k < order.size(); k = next++) decode(order[k]);
+    };
+    const size_t threads = std::min<size_t>(order.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (size_t t = 0; t < threads; ++t) pool.emplace_back(work);
+    for (std::thread& t : pool) t.join();
+    for (int i = count - 1; i >= 0; --i)
+        if (out[i]) {
+            device.Last = out[i];
+            break;
+        }
 }
 
 } // namespace QOR::shell

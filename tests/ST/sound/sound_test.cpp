@@ -1,5 +1,6 @@
 // Sounds played for real: the disk driver's output file shows sound and silence, the dummy
-// driver serves the channel bookkeeping. Test sounds are WAV files built in memory.
+// driver serves the channel bookkeeping. Test sounds are WAV and Ogg Vorbis files built in
+// memory.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +19,7 @@
 #include "ST/platform/audio.h"
 #include "ST/sound/sound.h"
 #include "ST/sound/tone_wav.h"
+#include "tools/soundgen/vorbis_encode.h"
 
 using QOR::ST_A;
 using QOR::ST_SS;
@@ -138,6 +141,53 @@ TEST_F(Sound, HostileSoundBytesGiveChunklessSounds)
         EXPECT_EQ(s->Chunk, nullptr);
         delete s;
     }
+}
+
+// Ogg Vorbis comes out in the mixer's format (22050 Hz stereo here, from a mono stream) with
+// the tone in it; the same stream cut short gives at most what was before the cut, several
+// streams decode side by side on threads.
+TEST_F(Sound, OggVorbisDecodesToTheMixersFormat)
+{
+    soundgen::Pcm pcm;
+    for (int i = 0; i < 11025; ++i) pcm.left.push_back(0.5f * std::sin(i * 2 * 3.14159265f * 440 / 22050));
+    const std::vector<uint8_t> encoded = soundgen::EncodeVorbis(pcm, 0.4f, 7);
+    ASSERT_FALSE(encoded.empty());
+    std::vector<char> ogg(encoded.begin(), encoded.end());
+
+    const auto loudness = [](ST_A* s, size_t* bytes) {
+        const auto* samples = static_cast<const int16_t*>(platform::ChunkSamples(s->Chunk, bytes));
+        double sum = 0;
+        for (size_t i = 0; i < *bytes / 2; ++i) sum += double(samples[i]) * samples[i];
+        return std::sqrt(sum / double(*bytes / 2 ? *bytes / 2 : 1));
+    };
+    ST_A* whole = ss->GetSound(ogg.data(), static_cast<unsigned>(ogg.size()));
+    ASSERT_NE(whole->Chunk, nullptr);
+    size_t bytes = 0;
+    EXPECT_NEAR(loudness(whole, &bytes), 0.5 * 32767 / std::sqrt(2.0), 2000);
+    EXPECT_EQ(bytes, 11025u * 2 * 2);
+
+    std::vector<char> cut(ogg.begin(), ogg.begin() + static_cast<long>(ogg.size() / 2));
+    ST_A* half = ss->GetSound(cut.data(), static_cast<unsigned>(cut.size()));
+    if (half->Chunk) {
+        platform::ChunkSamples(half->Chunk, &bytes);
+        EXPECT_LT(bytes, 11025u * 2 * 2);
+    }
+    delete half;
+
+    std::vector<ST_A*> side(4, nullptr);
+    std::vector<std::thread> threads;
+    for (ST_A*& s : side) threads.emplace_back([&] { s = new ST_A(ogg.data(), static_cast<unsigned>(ogg.size())); });
+    for (std::thread& t : threads) t.join();
+    for (ST_A* s : side) {
+        ASSERT_NE(s->Chunk, nullptr);
+        size_t n = 0;
+        const void* a = platform::ChunkSamples(s->Chunk, &n);
+        const void* b = platform::ChunkSamples(whole->Chunk, &bytes);
+        ASSERT_EQ(n, bytes);
+        EXPECT_EQ(std::memcmp(a, b, n), 0);
+        delete s;
+    }
+    delete whole;
 }
 
 TEST_F(Sound, ChunklessAndNullSoundsDoNothing)

@@ -1,0 +1,122 @@
+// Ogg Vorbis into a mixer chunk (see vorbis_chunk.h): the stream is read from memory, decoded
+// to 16-bit samples and converted to the mixer's rate, format and channels.
+#include "ST/platform/vorbis_chunk.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct MemoryStream {
+    const unsigned char* data;
+    size_t size;
+    size_t at;
+};
+
+size_t Read(void* out, size_t size, size_t count, void* source)
+{
+    auto* s = static_cast<MemoryStream*>(source);
+    if (size == 0) return 0;
+    const size_t items = std::min(count, (s->size - s->at) / size);
+    std::memcpy(out, s->data + s->at, items * size);
+    s->at += items * size;
+    return items;
+}
+
+int Seek(void* source, ogg_int64_t offset, int whence)
+{
+    auto* s = static_cast<MemoryStream*>(source);
+    ogg_int64_t base = 0;
+    if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(s->at);
+    else if (whence == SEEK_END) base = static_cast<ogg_int64_t>(s->size);
+    const ogg_int64_t to = base + offset;
+    if (to < 0 || to > static_cast<ogg_int64_t>(s->size)) return -1;
+    s->at = static_cast<size_t>(to);
+    return 0;
+}
+
+long Tell(void* source)
+{
+    return static_cast<long>(static_cast<MemoryStream*>(source)->at);
+}
+
+// The whole stream as interleaved 16-bit samples in the machine's byte order.
+bool DecodeAll(const void* data, size_t size, std::vector<unsigned char>* pcm, int* rate, int* channels)
+{
+    MemoryStream stream{static_cast<const unsigned char*>(data), size, 0};
+    const ov_callbacks callbacks{Read, Seek, nullptr, Tell};
+    OggVorbis_File file;
+    if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0) return false;
+    const vorbis_info* info = ov_info(&file, -1);
+    bool ok = info && info->channels > 0 && info->rate > 0;
+    if (ok) {
+        *rate = static_cast<int>(info->rate);
+        *channels = info->channels;
+    }
+    const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+    unsigned char buffer[16384];
+    int section = 0;
+    while (ok) {
+        const long got = ov_read(&file, reinterpret_cast<char*>(buffer), sizeof buffer, bigEndian, 2, 1, &section);
+        if (got == 0) break;
+        if (got == OV_HOLE) continue;   // a gap in the stream: the samples go on after it
+        if (got < 0) ok = false;
+        else pcm->insert(pcm->end(), buffer, buffer + got);
+    }
+    ov_clear(&file);
+    return ok && !pcm->empty();
+}
+
+} // namespace
+
+Mix_Chunk* DecodeVorbisChunk(const void* data, size_t size)
+{
+    int mixRate = 0, mixChannels = 0;
+    Uint16 mixFormat = 0;
+    if (!Mix_QuerySpec(&mixRate, &mixFormat, &mixChannels)) return nullptr;
+    std::vector<unsigned char> pcm;
+    int rate = 0, channels = 0;
+    if (!DecodeAll(data, size, &pcm, &rate, &channels)) return nullptr;
+    if (channels > 255) return nullptr;
+
+    SDL_AudioCVT cvt;
+    const int convert = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, mixFormat,
+                                          static_cast<Uint8>(mixChannels), mixRate);
+    const size_t frame = static_cast<size_t>(channels) * 2;
+    const size_t length = pcm.size() / frame * frame;
+    if (convert < 0 || length == 0 || length > static_cast<size_t>(INT32_MAX / (cvt.len_mult > 0 ? cvt.len_mult : 1)))
+        return nullptr;
+    auto* buffer = static_cast<Uint8*>(SDL_malloc(length * static_cast<size_t>(convert ? cvt.len_mult : 1)));
+    if (!buffer) return nullptr;
+    std::memcpy(buffer, pcm.data(), length);
+    Uint32 bytes = static_cast<Uint32>(length);
+    if (convert) {
+        cvt.buf = buffer;
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            SDL_free(buffer);
+            return nullptr;
+        }
+        bytes = static_cast<Uint32>(cvt.len_cvt);
+    }
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!chunk) {
+        SDL_free(buffer);
+        return nullptr;
+    }
+    // allocated: Mix_FreeChunk frees the samples with the chunk.
+    chunk->allocated = 1;
+    chunk->abuf = buffer;
+    chunk->alen = bytes;
+    chunk->volume = MIX_MAX_VOLUME;
+    return chunk;
+}
+
+} // namespace platform
