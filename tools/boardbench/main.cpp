@@ -10,6 +10,7 @@
 // time in the board's update and in its draw calls, before the renderer hands the frame to
 // GL). Then the process's private memory (Private_Clean + Private_Dirty of
 // /proc/self/smaps_rollup) with the pieces on the table minus the same with the empty window.
+// For comparison, (a) once more with the renderer's trimming of transparent margins off.
 // Usage: boardbench [--data DIR] [--frames N]   (needs a display; Xvfb works)
 #include <unistd.h>
 
@@ -28,6 +29,7 @@
 #include "ST/base/globals.h"
 #include "ST/particle/particle.h"
 #include "ST/platform/gl_device.h"
+#include "ST/render/render_local.h"
 #include "ST/platform/image_sdl.h"
 #include "ST/shell/shell.h"
 #include "tools/boardplay/board_session.h"
@@ -224,12 +226,21 @@ int main(int argc, char** argv)
     std::vector<FRAME> one = DragCircle(top->GetPosX(), top->GetPosY(), frames);
     const long boardKb = PrivateKb();
 
+    // The same resting table with quads drawn whole, transparent margins included: what
+    // cutting them down to their ink saves.
+    for (int i = 0; i < 60; ++i) Frame();
+    Game->Gfx.Local->TrimTransparent = false;
+    std::vector<FRAME> untrimmed;
+    for (int i = 0; i < frames; ++i) untrimmed.push_back(Frame());
+    Game->Gfx.Local->TrimTransparent = true;
+
     std::printf("1920 x 1080, %d frames each, Mesa %s\n", frames, std::getenv("LIBGL_ALWAYS_SOFTWARE") ? "software" : "");
     Report("(a) all resting", resting);
     char name[64];
     std::snprintf(name, sizeof name, "(b) dragging all (%d selected)", selected);
     Report(name, all);
     Report("(c) dragging one, the rest resting", one);
+    Report("(a) again, quads not trimmed", untrimmed);
     std::printf("(d) click to first drawn play frame: %.1f ms\n", cutMs);
     std::printf("private memory: empty window %.1f MB, with the board %.1f MB, the board's own %.1f MB\n",
                 emptyKb / 1024.0, boardKb / 1024.0, (boardKb - emptyKb) / 1024.0);
