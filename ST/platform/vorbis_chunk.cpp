@@ -1,5 +1,6 @@
 // Ogg Vorbis into a mixer chunk (see vorbis_chunk.h): the stream is read from memory, decoded
-// to 16-bit samples and converted to the mixer's rate, format and channels.
+// to 16-bit samples and converted to the mixer's rate, format and channels. A chained stream
+// must keep one rate and channel count.
 #include "ST/platform/vorbis_chunk.h"
 
 #include <SDL.h>
@@ -30,28 +31,13 @@ size_t Read(void* out, size_t size, size_t count, void* source)
     return items;
 }
 
-int Seek(void* source, ogg_int64_t offset, int whence)
-{
-    auto* s = static_cast<MemoryStream*>(source);
-    ogg_int64_t base = 0;
-    if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(s->at);
-    else if (whence == SEEK_END) base = static_cast<ogg_int64_t>(s->size);
-    const ogg_int64_t to = base + offset;
-    if (to < 0 || to > static_cast<ogg_int64_t>(s->size)) return -1;
-    s->at = static_cast<size_t>(to);
-    return 0;
-}
-
-long Tell(void* source)
-{
-    return static_cast<long>(static_cast<MemoryStream*>(source)->at);
-}
-
 // The whole stream as interleaved 16-bit samples in the machine's byte order.
 bool DecodeAll(const void* data, size_t size, std::vector<unsigned char>* pcm, int* rate, int* channels)
 {
     MemoryStream stream{static_cast<const unsigned char*>(data), size, 0};
-    const ov_callbacks callbacks{Read, Seek, nullptr, Tell};
+    // Read straight through, never seeking: the whole stream is wanted in order, and the
+    // library's search of a seekable stream leaks on some damaged files.
+    const ov_callbacks callbacks{Read, nullptr, nullptr, nullptr};
     OggVorbis_File file;
     if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0) return false;
     const vorbis_info* info = ov_info(&file, -1);
@@ -67,8 +53,17 @@ bool DecodeAll(const void* data, size_t size, std::vector<unsigned char>* pcm, i
         const long got = ov_read(&file, reinterpret_cast<char*>(buffer), sizeof buffer, bigEndian, 2, 1, &section);
         if (got == 0) break;
         if (got == OV_HOLE) continue;   // a gap in the stream: the samples go on after it
-        if (got < 0) ok = false;
-        else pcm->insert(pcm->end(), buffer, buffer + got);
+        if (got < 0) {
+            ok = false;
+            break;
+        }
+        // A chained stream whose next link changes the rate or the channels is not one sound.
+        const vorbis_info* now = ov_info(&file, -1);
+        if (!now || now->channels != *channels || static_cast<int>(now->rate) != *rate) {
+            ok = false;
+            break;
+        }
+        pcm->insert(pcm->end(), buffer, buffer + got);
     }
     ov_clear(&file);
     return ok && !pcm->empty();
