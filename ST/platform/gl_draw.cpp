@@ -1,0 +1,197 @@
+// The OpenGL device's drawing: a batch of quads, triangles, points and lines in one streaming
+// vertex buffer, each command with its texture, filter, blend and matrix; lines go out as
+// thin quads so every driver lights the same pixels.
+#include "ST/platform/gl_local.h"
+
+#include <cmath>
+#include <vector>
+
+namespace platform::gl {
+
+namespace {
+
+void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices);
+
+// Lines go out as thin quads in target pixels, so that every driver lights the pixels of the
+// one-pixel (diamond-exit) rule, pixel centres on integers: across its major axis a line
+// covers the pixel whose centre lies within half a pixel of it; along it both ends move back
+// half a pixel, so a pixel is lit when the line leaves its centre's diamond: the pixel where
+// a line starts is lit, the one where it ends is not. (Software GL lights the start pixel
+// only when the line starts before its centre.)
+struct LineWork {
+    std::vector<Vertex> verts;
+    std::vector<DrawCmd> cmds;
+    std::vector<float> matrices;
+} lw;
+
+void LineQuad(const Vertex& a, const Vertex& b, const float* m, Vertex* out)
+{
+    float p[2][2];
+    const Vertex* ends[2] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+        const Vertex& v = *ends[i];
+        float c[4];
+        for (int k = 0; k < 4; ++k) c[k] = v.x * m[k] + v.y * m[4 + k] + v.z * m[8 + k] + m[12 + k];
+        if (c[3] <= 0) c[3] = 1e-6f;
+        p[i][0] = (c[0] / c[3] + 1) * 0.5f * g.targetW;
+        p[i][1] = (1 - c[1] / c[3]) * 0.5f * g.targetH;
+    }
+    float dx = p[1][0] - p[0][0], dy = p[1][1] - p[0][1];
+    int major = std::fabs(dx) >= std::fabs(dy) ? 0 : 1;
+    float d = major == 0 ? dx : dy;
+    float back[2] = {0, 0}, side[2] = {0, 0};
+    if (d != 0) {
+        float step = d > 0 ? -0.5f : 0.5f;
+        back[major] = step;
+        back[1 - major] = step * (major == 0 ? dy : dx) / d;
+    }
+    side[1 - major] = 0.5f;
+    const float sign[4] = {-1, 1, 1, -1};
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& v = i < 2 ? a : b;
+        const float* e = p[i < 2 ? 0 : 1];
+        // A line of no length lights nothing.
+        float s = d != 0 ? sign[i] : 0;
+        out[i] = Vertex{e[0] + back[0] + s * side[0], e[1] + back[1] + s * side[1], 0.5f, v.color, v.u, v.v, v.slot};
+    }
+}
+
+} // namespace
+
+void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices)
+{
+    if (vertexCount <= 0 || cmdCount <= 0) return;
+    int matrixCount = 0;
+    bool lines = false;
+    for (int i = 0; i < cmdCount; ++i) {
+        if (cmds[i].matrix + 1 > matrixCount) matrixCount = cmds[i].matrix + 1;
+        lines = lines || cmds[i].prim == PRIM_LINES;
+    }
+    if (!lines) {
+        DrawBatch(vertices, vertexCount, cmds, cmdCount, matrices);
+        return;
+    }
+    lw.verts.assign(vertices, vertices + vertexCount);
+    lw.cmds.assign(cmds, cmds + cmdCount);
+    lw.matrices.assign(matrices, matrices + 16 * matrixCount);
+    // Target pixels (centres on integers, y down) to clip space, as a row-vector matrix.
+    const float pixel[16] = {2.0f / g.targetW, 0, 0, 0, 0, -2.0f / g.targetH, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
+    lw.matrices.insert(lw.matrices.end(), pixel, pixel + 16);
+    for (DrawCmd& c : lw.cmds) {
+        if (c.prim != PRIM_LINES) continue;
+        const float* m = matrices + 16 * c.matrix;
+        int first = static_cast<int>(lw.verts.size());
+        for (int v = c.first; v + 1 < c.first + c.count; v += 2) {
+            Vertex q[4];
+            LineQuad(vertices[v], vertices[v + 1], m, q);
+            lw.verts.insert(lw.verts.end(), q, q + 4);
+        }
+        c.prim = PRIM_QUADS;
+        c.first = first;
+        c.count = static_cast<int>(lw.verts.size()) - first;
+        c.matrix = matrixCount;
+    }
+    DrawBatch(lw.verts.data(), static_cast<int>(lw.verts.size()), lw.cmds.data(), static_cast<int>(lw.cmds.size()),
+              lw.matrices.data());
+}
+
+namespace {
+
+void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices)
+{
+    size_t bytes = static_cast<size_t>(vertexCount) * sizeof(Vertex);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    // A fresh store each time lets the driver keep drawing from the old one.
+    if (bytes > g.vboBytes) g.vboBytes = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vboBytes), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
+    // Quads share corners: six indices, four vertices each.
+    g.indices.clear();
+    for (int i = 0; i < cmdCount; ++i) {
+        if (cmds[i].prim != PRIM_QUADS) continue;
+        for (uint32_t v = static_cast<uint32_t>(cmds[i].first), end = v + static_cast<uint32_t>(cmds[i].count); v < end;
+             v += 4) {
+            const uint32_t q[6] = {v, v + 2, v + 1, v, v + 3, v + 2};
+            g.indices.insert(g.indices.end(), q, q + 6);
+        }
+    }
+    if (!g.indices.empty()) {
+        size_t ib = g.indices.size() * sizeof(uint32_t);
+        if (ib > g.iboBytes) g.iboBytes = ib * 2;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.iboBytes), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), g.indices.data());
+    }
+    size_t indexAt = 0;
+
+    int blend = -1, filter = -1, variant = -1;
+    int matrixOf[kVariants];
+    float sizeOf[kVariants];
+    for (int v = 0; v < kVariants; ++v) {
+        matrixOf[v] = -1;
+        sizeOf[v] = -1;
+    }
+    GLuint bound[kMaxTextures];
+    for (GLuint& b : bound) b = ~0u;
+    GLuint boundArray = ~0u;
+    for (int i = 0; i < cmdCount; ++i) {
+        const DrawCmd& c = cmds[i];
+        int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0)) |
+                (c.layered ? 8 : 0);
+        Program& p = g.programs[v];
+        if (v != variant) {
+            glUseProgram(p.id);
+            variant = v;
+            if (p.targetGen != g.targetGen) {
+                glUniform2f(p.uHalfPixel, 1.0f / g.targetW, -1.0f / g.targetH);
+                // Framebuffers keep row 0 on top so their texture reads top-down.
+                glUniform1f(p.uFlip, FlipY() ? -1.0f : 1.0f);
+                p.targetGen = g.targetGen;
+            }
+        }
+        bool filterChanged = c.filter != filter;
+        if (filterChanged && g.haveSamplers) {
+            for (int u = 0; u < kMaxTextures; ++u) glBindSampler(u, g.samplers[c.filter]);
+        }
+        filter = c.filter;
+        if (c.layered) {
+            if (c.textures[0] != boundArray || (filterChanged && !g.haveSamplers)) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D_ARRAY, c.textures[0]);
+                if (!g.haveSamplers) ApplyTextureFilter(c.filter, GL_TEXTURE_2D_ARRAY);
+                boundArray = c.textures[0];
+            }
+        }
+        for (int u = 0; u < (c.layered ? 0 : c.textureCount); ++u) {
+            GLuint t = c.textures[u] ? c.textures[u] : g.white;
+            if (t == bound[u] && !(filterChanged && !g.haveSamplers)) continue;
+            glActiveTexture(GL_TEXTURE0 + u);
+            glBindTexture(GL_TEXTURE_2D, t);
+            if (!g.haveSamplers) ApplyTextureFilter(c.filter);
+            bound[u] = t;
+        }
+        if (c.blend != blend) {
+            ApplyBlend(c.blend);
+            blend = c.blend;
+        }
+        if (c.matrix != matrixOf[v]) {
+            glUniformMatrix4fv(p.uMvp, 1, GL_FALSE, matrices + 16 * c.matrix);
+            matrixOf[v] = c.matrix;
+        }
+        if (c.prim == PRIM_POINTS && c.pointSize != sizeOf[v]) {
+            glUniform1f(p.uPointSize, c.pointSize);
+            sizeOf[v] = c.pointSize;
+        }
+        if (c.prim == PRIM_QUADS) {
+            GLsizei n = c.count / 4 * 6;
+            glDrawElements(GL_TRIANGLES, n, GL_UNSIGNED_INT, reinterpret_cast<void*>(indexAt * sizeof(uint32_t)));
+            indexAt += static_cast<size_t>(n);
+        } else {
+            glDrawArrays(c.prim == PRIM_LINES ? GL_LINES : GL_POINTS, c.first, c.count);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+} // namespace
+
+} // namespace platform::gl

@@ -1,0 +1,67 @@
+// Inside the platform layer's OpenGL device: the one context's state and the shader
+// programs, shared by the device (context, textures, targets), the programs and the drawing.
+#pragma once
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ST/platform/gl_device.h"
+
+namespace platform::gl {
+
+struct Program {
+    GLuint id = 0;
+    GLint uMvp = -1, uHalfPixel = -1, uFlip = -1, uPointSize = -1;
+    unsigned targetGen = 0;   // target uniforms last uploaded for this generation
+};
+
+// Variants: bit 0 ADD, bit 1 MULTI, bit 2 POINT, bit 3 ARRAY.
+constexpr int kVariants = 16;
+
+struct State {
+    SDL_GLContext context = nullptr;
+    int tryIndex = 0;
+    Program programs[kVariants];
+    GLuint vao = 0, vbo = 0, ibo = 0, white = 0;
+    std::vector<uint32_t> indices;
+    GLuint samplers[3] = {0, 0, 0};
+    bool haveSamplers = false;
+    int maxAniso = 1;
+    int maxLayers = 256;
+    // The driver can put the window origin at the top (clip control): the back buffer then
+    // follows the same rules for pixels on an edge as framebuffers do.
+    bool haveClipControl = false;
+    // The driver can tell whether the context was lost.
+    bool haveResetStatus = false;
+    std::thread::id thread;
+    GLuint readFramebuffer = 0;
+    size_t vboBytes = 0, iboBytes = 0;
+    // Bound target.
+    GLuint framebuffer = 0;
+    int targetW = 1, targetH = 1, drawableH = 1;
+    unsigned targetGen = 1;
+    std::string renderer;
+};
+
+// The one context's state; made, used and destroyed on the thread that draws.
+extern State g;
+
+// The shader variants for a GLSL version line; false (after a console line) when one fails.
+bool BuildPrograms(char const* version);
+void DeletePrograms();
+// Sampler objects for the filter settings, where the driver has them.
+void SetupSamplers();
+// Without sampler objects the filter is written into the texture itself.
+void ApplyTextureFilter(int filter, GLenum target = GL_TEXTURE_2D);
+void ApplyBlend(int mode);
+
+// Clip y is turned over when the raster origin is the top row: framebuffers (stored top-down)
+// and the back buffer under a top-left clip origin.
+inline bool FlipY() { return g.framebuffer != 0 || g.haveClipControl; }
+
+} // namespace platform::gl

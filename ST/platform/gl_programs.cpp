@@ -1,0 +1,214 @@
+// The OpenGL device's shader programs: one small shader in variants chosen by #define lines,
+// compiled for the context's GLSL version, and the filter and blend state they draw with.
+#include "ST/platform/gl_local.h"
+
+#include <cstdio>
+#include <string>
+
+namespace platform::gl {
+
+namespace {
+
+// Shader variants, chosen by #define lines: MULTI (several textures, picked per vertex),
+// ADD (colour = texture + diffuse), POINT (texture coordinates from the point sprite), ARRAY
+// (one texture array, the layer picked per vertex: no branch per pixel).
+char const* const kVertexShader = R"(
+uniform mat4 uMvp;
+uniform vec2 uHalfPixel;
+uniform float uFlip;
+uniform float uPointSize;
+in vec3 aPos;
+in vec4 aColor;
+in vec2 aUv;
+in int aSlot;
+out vec4 vColor;
+out vec2 vUv;
+flat out int vSlot;
+void main()
+{
+    vec4 c = uMvp * vec4(aPos, 1.0);
+    // Pixel centres on integer coordinates, y down, Direct3D depth range.
+    c.xy += uHalfPixel * c.w;
+    c.y *= uFlip;
+    c.z = 2.0 * c.z - c.w;
+    gl_Position = c;
+    gl_PointSize = uPointSize;
+    vColor = aColor.zyxw;
+    vUv = aUv;
+    vSlot = aSlot;
+}
+)";
+
+char const* const kFragmentShader = R"(
+#if ARRAY
+uniform sampler2DArray uArr;
+#elif MULTI
+uniform sampler2D uTex[TEXTURES];
+#else
+uniform sampler2D uTex[1];
+#endif
+in vec4 vColor;
+in vec2 vUv;
+flat in int vSlot;
+out vec4 oColor;
+vec4 Fetch(vec2 uv)
+{
+#if ARRAY && POINT
+    return texture(uArr, vec3(gl_PointCoord, float(vSlot)));
+#elif ARRAY
+    return texture(uArr, vec3(uv, float(vSlot)));
+#elif MULTI
+    // Derivatives are taken outside the branch, where every pixel of a block runs.
+    vec2 dx = dFdx(uv), dy = dFdy(uv);
+    // Sampler arrays take constant indices only, hence one case per slot.
+    switch (vSlot) {
+    CASES
+    }
+#elif POINT
+    return texture(uTex[0], gl_PointCoord);
+#else
+    return texture(uTex[0], uv);
+#endif
+}
+void main()
+{
+    vec4 t = Fetch(vUv);
+#if ADD
+    oColor = vec4(min(t.rgb + vColor.rgb, vec3(1.0)), t.a * vColor.a);
+#else
+    oColor = t * vColor;
+#endif
+}
+)";
+
+
+GLuint Compile(GLenum kind, char const* version, char const* defines, char const* body)
+{
+    GLuint s = glCreateShader(kind);
+    char const* parts[] = {version, defines, body};
+    glShaderSource(s, 3, parts, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        std::fprintf(stderr, "shader: %s\n", log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+bool BuildProgram(Program& p, char const* version, int variant)
+{
+    std::string defines = "#define ADD " + std::to_string(variant & 1) + "\n#define MULTI " +
+                          std::to_string((variant >> 1) & 1) + "\n#define POINT " + std::to_string((variant >> 2) & 1) +
+                          "\n#define ARRAY " + std::to_string((variant >> 3) & 1) + "\n#define TEXTURES " +
+                          std::to_string(kMaxTextures) + "\n#define CASES";
+    for (int i = 0; i < kMaxTextures; ++i) {
+        defines += i + 1 < kMaxTextures ? " case " + std::to_string(i) + ":" : " default:";
+        defines += " return textureGrad(uTex[" + std::to_string(i) + "], uv, dx, dy);";
+    }
+    defines += "\n";
+    GLuint vs = Compile(GL_VERTEX_SHADER, version, defines.c_str(), kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, version, defines.c_str(), kFragmentShader);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glBindAttribLocation(p.id, 0, "aPos");
+    glBindAttribLocation(p.id, 1, "aColor");
+    glBindAttribLocation(p.id, 2, "aUv");
+    glBindAttribLocation(p.id, 3, "aSlot");
+    glBindFragDataLocation(p.id, 0, "oColor");
+    glLinkProgram(p.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) return false;
+    glUseProgram(p.id);
+    p.uMvp = glGetUniformLocation(p.id, "uMvp");
+    p.uHalfPixel = glGetUniformLocation(p.id, "uHalfPixel");
+    p.uFlip = glGetUniformLocation(p.id, "uFlip");
+    p.uPointSize = glGetUniformLocation(p.id, "uPointSize");
+    GLint units[kMaxTextures];
+    for (int i = 0; i < kMaxTextures; ++i) units[i] = i;
+    if (variant & 8) glUniform1i(glGetUniformLocation(p.id, "uArr"), 0);
+    else glUniform1iv(glGetUniformLocation(p.id, "uTex"), (variant & 2) ? kMaxTextures : 1, units);
+    return true;
+}
+
+} // namespace
+
+bool BuildPrograms(char const* version)
+{
+    for (int v = 0; v < kVariants; ++v) {
+        // Points and arrays use one texture only.
+        if ((v & 6) == 6 || (v & 10) == 10) continue;
+        if (!BuildProgram(g.programs[v], version, v)) return false;
+    }
+    return true;
+}
+
+void DeletePrograms()
+{
+    for (Program& p : g.programs) {
+        if (p.id) glDeleteProgram(p.id);
+        p = Program();
+    }
+}
+
+void SetupSamplers()
+{
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+        GLfloat m = 1;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &m);
+        g.maxAniso = m < 1 ? 1 : static_cast<int>(m);
+    }
+    g.haveSamplers = epoxy_gl_version() >= 33 || epoxy_has_gl_extension("GL_ARB_sampler_objects");
+    if (!g.haveSamplers) return;
+    glGenSamplers(3, g.samplers);
+    for (int i = 0; i < 3; ++i) {
+        GLuint s = g.samplers[i];
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        GLint f = i == FILTER_POINT ? GL_NEAREST : GL_LINEAR;
+        glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, f);
+        glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, f);
+        if (i == FILTER_ANISOTROPIC && g.maxAniso > 1)
+            glSamplerParameterf(s, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(g.maxAniso));
+    }
+}
+
+void ApplyTextureFilter(int filter, GLenum target)
+{
+    GLint f = filter == FILTER_POINT ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, f);
+}
+
+void ApplyBlend(int mode)
+{
+    switch (mode) {
+    case 1: case 4:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case 2: case 3: case 5:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    default:
+        glDisable(GL_BLEND);
+        break;
+    }
+}
+
+} // namespace platform::gl
