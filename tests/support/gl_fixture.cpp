@@ -73,6 +73,19 @@ bool SaveScreenshot(const std::string& path, int w, int h, const uint32_t* pixel
     return platform::SavePng(path.c_str(), w, h, pixels);
 }
 
+QOR::QOR4 MakeQuad(float w, float h, uint32_t tex, uint32_t colour, int blend, float u0, float v0, float u1, float v1)
+{
+    QOR::QOR4 q{};
+    q.V[0] = {0, 0, u0, v0};
+    q.V[1] = {0, h, u0, v1};
+    q.V[2] = {w, h, u1, v1};
+    q.V[3] = {w, 0, u1, v0};
+    q.Texture = tex;
+    q.Blend = blend;
+    q.Color = colour;
+    return q;
+}
+
 bool ColorNear(uint32_t a, uint32_t b, int t)
 {
     auto d = [](int x, int y) { return x > y ? x - y : y - x; };

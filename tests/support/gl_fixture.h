@@ -71,4 +71,9 @@ struct Box {
 };
 Box Find(const GlFixture& fx, uint32_t colour, int maxX = 1 << 30);
 
+// A textured quad of w x h with its corner at the origin and texture coordinates (u0, v0) at
+// that corner to (u1, v1) at the opposite one.
+QOR::QOR4 MakeQuad(float w, float h, uint32_t tex, uint32_t colour = 0xFFFFFFFFu,
+                   int blend = QOR::JENUM::BLEND_ALPHA, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
+
 } // namespace testsupport

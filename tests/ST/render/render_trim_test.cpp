@@ -13,22 +13,9 @@
 #include "support/gl_fixture.h"
 
 using testsupport::GlFixture;
+using testsupport::MakeQuad;
 
 namespace {
-
-QOR::QOR4 MakeQuad(float w, float h, uint32_t tex, uint32_t colour, int blend, float u0 = 0, float v0 = 0,
-                   float u1 = 1, float v1 = 1)
-{
-    QOR::QOR4 q{};
-    q.V[0] = {0, 0, u0, v0};
-    q.V[1] = {0, h, u0, v1};
-    q.V[2] = {w, h, u1, v1};
-    q.V[3] = {w, 0, u1, v0};
-    q.Texture = tex;
-    q.Blend = blend;
-    q.Color = colour;
-    return q;
-}
 
 // A w x h texture, transparent outside [x0, x1) x [y0, y1) (with colours there all the same),
 // hashed colours and alphas (some 0, some 255) inside.

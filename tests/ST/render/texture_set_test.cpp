@@ -11,21 +11,9 @@
 #include "support/gl_fixture.h"
 
 using testsupport::GlFixture;
+using testsupport::MakeQuad;
 
 namespace {
-
-QOR::QOR4 MakeQuad(float w, float h, uint32_t tex, float u = 1, float v = 1)
-{
-    QOR::QOR4 q{};
-    q.V[0] = {0, 0, 0, 0};
-    q.V[1] = {0, h, 0, v};
-    q.V[2] = {w, h, u, v};
-    q.V[3] = {w, 0, u, 0};
-    q.Texture = tex;
-    q.Blend = QOR::JENUM::BLEND_ALPHA;
-    q.Color = 0xFFFFFFFFu;
-    return q;
-}
 
 uint32_t Colour(int i) { return 0xFF000000u | static_cast<uint32_t>(i * 12 + 10) << 16 | static_cast<uint32_t>(200 - i); }
 
@@ -129,7 +117,7 @@ TEST_F(Sets, LookExactlyLikeSeparateTexturesWrappedTurnedAndFiltered)
     ASSERT_EQ(fx.Gfx.TextureCreateMany(7, 5, 3, set), 3);
     ASSERT_EQ(fx.Gfx.TextureWrite(set[1], px.data(), false), 0);
     // Texture coordinates past 1 repeat the texture.
-    QOR::QOR4 a = MakeQuad(7, 5, plain, 2.5f, 1.75f), b = MakeQuad(7, 5, set[1], 2.5f, 1.75f);
+    QOR::QOR4 a = MakeQuad(7, 5, plain, 0xFFFFFFFFu, QOR::JENUM::BLEND_ALPHA, 0, 0, 2.5f, 1.75f), b = MakeQuad(7, 5, set[1], 0xFFFFFFFFu, QOR::JENUM::BLEND_ALPHA, 0, 0, 2.5f, 1.75f);
     for (bool filtered : {false, true}) {
         std::vector<uint32_t> shots[2];
         for (int k = 0; k < 2; ++k) {
