@@ -34,6 +34,7 @@
 #include "ST/widget/button.h"
 #include "ST/widget/slider.h"
 #include "game_session.h"
+#include "tests/GAME/board/join_plan.h"
 
 namespace {
 
@@ -45,67 +46,17 @@ GAME::PUZZLE_PIECES_SYSTEM* Board()
     return puzzle->Pieces;
 }
 
-// A point where a press finds p on top; false when p is hidden.
-bool Spot(GAME::PUZZLE_PIECES* p, int* x, int* y)
-{
-    GAME::PUZZLE_PIECES_SYSTEM* b = Board();
-    const int px = p->GetPosX(), py = p->GetPosY();
-    const int rx = p->CellSize.x * 2 / 5, ry = p->CellSize.y * 2 / 5;
-    for (int r = 0; r <= 8; ++r)
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
-                const int sx = px + dx * rx / 8, sy = py + dy * ry / 8;
-                const int who = b->WhoIn(sx, sy);
-                if (who && b->ZOrder[who - 1] == p) {
-                    *x = sx;
-                    *y = sy;
-                    return true;
-                }
-            }
-    return false;
-}
-
 // One join as a player makes it: a piece of the part on top is dragged beside a grid
 // neighbour of another part. True when the board joined.
 bool JoinStep()
 {
     // The pocket's help page may come up during play.
     CloseHelp();
-    GAME::PUZZLE_PIECES_SYSTEM& b = *Board();
-    const bool laid = b.BorderLeft == 1;
-    const int frame = b.Grid[0]->Group;
-    GAME::PUZZLE_PIECES* top = nullptr;
-    for (GAME::PUZZLE_PIECES* p : b.ZOrder)
-        if (!(laid && frame && p->Group == frame)) {
-            top = p;
-            break;
-        }
-    if (!top) return false;
-    auto inTop = [&](const GAME::PUZZLE_PIECES* p) { return top->Group ? p->Group == top->Group : p == top; };
-    GAME::PUZZLE_PIECES *mover = nullptr, *to = nullptr;
-    for (GAME::PUZZLE_PIECES* m : b.ZOrder) {
-        if (!inTop(m)) continue;
-        const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-        for (const auto& d : dirs) {
-            const int c = m->Col + d[0], r = m->Row + d[1];
-            if (c < 0 || r < 0 || c >= b.Cols || r >= b.Rows) continue;
-            GAME::PUZZLE_PIECES* n = b.Grid[r * b.Cols + c];
-            if (inTop(n)) continue;
-            if (!to || (to->Border && !n->Border)) {
-                mover = m;
-                to = n;
-            }
-        }
-    }
-    if (!to) return false;
-    int sx, sy;
-    if (!Spot(mover, &sx, &sy)) return false;
-    const int tx = to->GetPosX() + (mover->Col - to->Col) * to->CellSize.x;
-    const int ty = to->GetPosY() + (mover->Row - to->Row) * to->CellSize.y;
-    const int joins = b.JoinsMade;
-    Drag(sx, sy, sx + tx - mover->GetPosX(), sy + ty - mover->GetPosY(), 3);
-    return b.JoinsMade > joins;
+    playtest::JOIN_MOVE move;
+    if (!playtest::PlanJoin(*Board(), &move)) return false;
+    const int joins = Board()->JoinsMade;
+    Drag(move.fromX, move.fromY, move.toX, move.toY, 3);
+    return Board()->JoinsMade > joins;
 }
 
 // The piece-count strip from the change-pieces button, brought down to its smallest count,

@@ -15,6 +15,7 @@
 #include "ST/platform/image_sdl.h"
 #include "ST/shell/shell.h"
 #include "ST/sound/sound.h"
+#include "tests/GAME/board/join_plan.h"
 #include "tools/screendemo/stage.h"
 
 namespace playtest {
@@ -198,21 +199,7 @@ int TABLE::Drag(int x, int y, int tx, int ty, int steps)
 
 bool TABLE::Spot(GAME::PUZZLE_PIECES* p, int* x, int* y) const
 {
-    const int px = p->GetPosX(), py = p->GetPosY();
-    const int rx = p->CellSize.x * 2 / 5, ry = p->CellSize.y * 2 / 5;
-    for (int r = 0; r <= 8; ++r)
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
-                const int sx = px + dx * rx / 8, sy = py + dy * ry / 8;
-                const int who = B->WhoIn(sx, sy);
-                if (who && B->ZOrder[who - 1] == p) {
-                    *x = sx;
-                    *y = sy;
-                    return true;
-                }
-            }
-    return false;
+    return PressSpot(*B, p, x, y);
 }
 
 int TABLE::DragPiece(GAME::PUZZLE_PIECES* p, int x, int y, int steps)
@@ -229,44 +216,11 @@ int TABLE::PutRightOf(GAME::PUZZLE_PIECES* b, GAME::PUZZLE_PIECES* a, int dx, in
 
 bool TABLE::JoinStep()
 {
-    GAME::PUZZLE_PIECES_SYSTEM& b = *B;
-    // The part on top: all of it shows, so any of its pieces can be taken.
-    const bool laid = b.BorderLeft == 1;
-    const int frame = b.Grid[0]->Group;
-    GAME::PUZZLE_PIECES* top = nullptr;
-    for (GAME::PUZZLE_PIECES* p : b.ZOrder)
-        if (!(laid && frame && p->Group == frame)) {
-            top = p;
-            break;
-        }
-    if (!top) return false;
-    auto inTop = [&](const GAME::PUZZLE_PIECES* p) { return top->Group ? p->Group == top->Group : p == top; };
-    // A piece of the top part and a grid neighbour outside it; inner neighbours first, so the
-    // border frame is completed last.
-    GAME::PUZZLE_PIECES *mover = nullptr, *to = nullptr;
-    for (GAME::PUZZLE_PIECES* m : b.ZOrder) {
-        if (!inTop(m)) continue;
-        const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-        for (const auto& d : dirs) {
-            const int c = m->Col + d[0], r = m->Row + d[1];
-            if (c < 0 || r < 0 || c >= b.Cols || r >= b.Rows) continue;
-            GAME::PUZZLE_PIECES* n = At(c, r);
-            if (inTop(n)) continue;
-            if (!to || (to->Border && !n->Border)) {
-                mover = m;
-                to = n;
-            }
-        }
-    }
-    if (!to) return false;
-    int sx, sy;
-    if (!Spot(mover, &sx, &sy)) return false;
-    // The mover goes where it lies beside its neighbour in the picture (no turns here).
-    const int tx = to->GetPosX() + (mover->Col - to->Col) * to->CellSize.x;
-    const int ty = to->GetPosY() + (mover->Row - to->Row) * to->CellSize.y;
-    const int joins = b.JoinsMade;
-    Drag(sx, sy, sx + tx - mover->GetPosX(), sy + ty - mover->GetPosY(), 3);
-    return b.JoinsMade > joins;
+    JOIN_MOVE move;
+    if (!PlanJoin(*B, &move)) return false;
+    const int joins = B->JoinsMade;
+    Drag(move.fromX, move.fromY, move.toX, move.toY, 3);
+    return B->JoinsMade > joins;
 }
 
 int TABLE::Solve()
