@@ -3,6 +3,7 @@
 #include "GAME/screens/game_options.h"
 
 #include "GAME/screens/screens_local.h"
+#include "GAME/screens/volume_controls.h"
 #include "GAME/settings/game_codes.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
@@ -167,19 +168,9 @@ int PUZZLE_OPTIONS_GAME::Update(int, float)
         Color = ConfiguredColours()[swatch];
         return RESULT_COLOR;
     }
-    if (SliderMusic->Update(0, 0)) {
-        MusicVolume = SliderMusic->GetValue() / 100;
-        return RESULT_MUSIC;
-    }
-    if (SliderSound->Update(0, 0)) {
-        SoundVolume = SliderSound->GetValue() / 100;
-        QOR::PlaySound(ePuzzleSelection);
-        return RESULT_SOUND;
-    }
-    if (BoxCursor->Update(0, 0)) {
-        Cursor = BoxCursor->GetState() != 0;
-        return RESULT_CURSOR;
-    }
+    const int volumes =
+        screens::UpdateVolumeControls({SliderMusic, SliderSound, BoxCursor}, &MusicVolume, &SoundVolume, &Cursor);
+    if (volumes != RESULT_NONE) return volumes;
     if (ButtonOk->Update(0, 0) == 1 || screens::EnterPressed()) {
         Settings->Cursor = Cursor;
         Settings->MusicVolume = MusicVolume;
@@ -206,16 +197,7 @@ int PUZZLE_OPTIONS_GAME::Render(int)
 
     comix->SetColor(colour);
     const int tx = static_cast<int>(x - 0.45f * W);
-    auto caption = [&](float cy, const char* text) {
-        comix->Align = QOR::JENUM::HOT_SPOT_LEFT_CENTER;
-        comix->Rende(tx, static_cast<int>(cy), text);
-    };
-    caption(SliderMusic->PosY, chTEXT_SETTINGS_GAME_MUSIC);
-    SliderMusic->Render(0);
-    caption(SliderSound->PosY, chTEXT_SETTINGS_GAME_SOUND);
-    SliderSound->Render(0);
-    caption(BoxCursor->Pos.y, chTEXT_SETTINGS_GAME_CURSOR);
-    BoxCursor->Render(0);
+    screens::RenderVolumeControls({SliderMusic, SliderSound, BoxCursor}, comix, tx);
     ButtonOk->Render(0);
     ButtonCancel->Render(0);
     // The font's own alignment after a draw: top left.

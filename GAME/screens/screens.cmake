@@ -9,6 +9,7 @@ add_library(game_screens STATIC
   ${CMAKE_CURRENT_LIST_DIR}/video_mode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_options.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/volume_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/score_board.cpp
 )
 target_include_directories(game_screens PUBLIC ${PROJECT_SOURCE_DIR})

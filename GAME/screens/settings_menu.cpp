@@ -5,6 +5,7 @@
 #include "GAME/screens/authors.h"
 #include "GAME/screens/screens_local.h"
 #include "GAME/screens/video_mode.h"
+#include "GAME/screens/volume_controls.h"
 #include "GAME/settings/game_codes.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
@@ -140,19 +141,9 @@ int PUZZLE_SETTINGS::Update(int message, float)
         return RESULT_NONE;
     }
 
-    if (SliderMusic->Update(0, 0)) {
-        MusicVolume = SliderMusic->GetValue() / 100;
-        return RESULT_MUSIC;
-    }
-    if (SliderSound->Update(0, 0)) {
-        SoundVolume = SliderSound->GetValue() / 100;
-        QOR::PlaySound(ePuzzleSelection);
-        return RESULT_SOUND;
-    }
-    if (BoxCursor->Update(0, 0)) {
-        Cursor = BoxCursor->GetState() != 0;
-        return RESULT_CURSOR;
-    }
+    const int volumes =
+        screens::UpdateVolumeControls({SliderMusic, SliderSound, BoxCursor}, &MusicVolume, &SoundVolume, &Cursor);
+    if (volumes != RESULT_NONE) return volumes;
     if (BoxFastCollector->Update(0, 0)) {
         FastCollector = BoxFastCollector->GetState() != 0;
         return RESULT_FAST_COLLECTOR;
@@ -205,16 +196,7 @@ int PUZZLE_SETTINGS::Render(int)
     big->Rende(c.x, static_cast<int>(y - 0.37f * H), chTEXT_SETTINGS_MENU_HEADER);
 
     Font->SetColor(colour);
-    auto caption = [&](float cy, const char* text) {
-        Font->Align = QOR::JENUM::HOT_SPOT_LEFT_CENTER;
-        Font->Rende(static_cast<int>(x - 0.45f * W), static_cast<int>(cy), text);
-    };
-    caption(SliderMusic->PosY, chTEXT_SETTINGS_GAME_MUSIC);
-    SliderMusic->Render(0);
-    caption(SliderSound->PosY, chTEXT_SETTINGS_GAME_SOUND);
-    SliderSound->Render(0);
-    caption(BoxCursor->Pos.y, chTEXT_SETTINGS_GAME_CURSOR);
-    BoxCursor->Render(0);
+    screens::RenderVolumeControls({SliderMusic, SliderSound, BoxCursor}, Font, static_cast<int>(x - 0.45f * W));
 
     comix->SetColor(colour);
     comix->Align = QOR::JENUM::HOT_SPOT_RIGHT_CENTER;
