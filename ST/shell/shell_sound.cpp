@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -68,22 +69,24 @@ void LoadSounds(ST_SS& device, const char* const* names, int count, ST_A** out)
     if (order.empty() || !device.Ready) return;
 
     // Decoding is most of the work, the music tracks above all: the sounds are decoded side
-    // by side, the largest first. The smallest goes alone before the others, so that one
-    // thread sets the mixer's decoders up.
+    // by side, the largest first, this thread taking its share. Without helper threads this
+    // thread decodes them all.
     const auto size = [&](int i) { return bytes[static_cast<size_t>(i)].size(); };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return size(a) > size(b); });
-    const auto decode = [&](int i) {
-        out[i] = new ST_A(bytes[static_cast<size_t>(i)].data(), static_cast<unsigned int>(size(i)));
-    };
-    decode(order.back());
-    order.pop_back();
     std::atomic<size_t> next{0};
     const auto work = [&] {
-        for (size_t k = next++; k < order.size(); k = next++) decode(order[k]);
+        for (size_t k = next++; k < order.size(); k = next++) {
+            const int i = order[k];
+            out[i] = new ST_A(bytes[static_cast<size_t>(i)].data(), static_cast<unsigned int>(size(i)));
+        }
     };
-    const size_t threads = std::min<size_t>(order.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const size_t helpers = std::min<size_t>(order.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
     std::vector<std::thread> pool;
-    for (size_t t = 0; t < threads; ++t) pool.emplace_back(work);
+    try {
+        for (size_t t = 0; t < helpers; ++t) pool.emplace_back(work);
+    } catch (const std::system_error&) {
+    }
+    work();
     for (std::thread& t : pool) t.join();
     for (int i = count - 1; i >= 0; --i)
         if (out[i]) {

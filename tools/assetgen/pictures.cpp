@@ -188,6 +188,14 @@ void Fit(cairo_surface_t* src, Canvas& c)
     cairo_restore(c.cr);
 }
 
+// One of PictureSizes() for this picture: a wide one keeps the width at 16:9.
+PictureSize SizeOf(const PictureSource& src, const PictureSize& size)
+{
+    PictureSize s = size;
+    if (src.wide) s.h = s.w * 9 / 16;
+    return s;
+}
+
 } // namespace
 
 const std::vector<PictureSize>& PictureSizes()
@@ -225,13 +233,6 @@ std::vector<PictureCategory> PictureCatalogue(int minimum)
         }
     }
     return cats;
-}
-
-PictureSize SizeOf(const PictureSource& src, const PictureSize& size)
-{
-    PictureSize s = size;
-    if (src.wide) s.h = s.w * 9 / 16;
-    return s;
 }
 
 bool MakePicture(const PictureSource& src, std::vector<std::vector<uint8_t>>* out, std::string* error)

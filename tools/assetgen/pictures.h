@@ -36,8 +36,6 @@ struct PictureSize {
     int quality;
 };
 const std::vector<PictureSize>& PictureSizes();
-// One of PictureSizes() for this picture: a wide one keeps the width at 16:9.
-PictureSize SizeOf(const PictureSource& src, const PictureSize& size);
 
 // The picture at every size of PictureSizes(), as JPEG files in that order; false with a
 // reason when the source cannot be read.
