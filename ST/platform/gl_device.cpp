@@ -4,6 +4,7 @@
 #include "ST/platform/gl_device.h"
 #include "ST/platform/gl_local.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -70,15 +71,18 @@ int CreateContext(void* window)
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribIPointer(3, 1, GL_INT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, slot)));
     glDisable(GL_DEPTH_TEST);
+    // Nothing keeps depth: sprites at the near or far plane (or a rounding step past it) are
+    // drawn, not cut, and software GL need not send them through its clipper.
+    if (epoxy_gl_version() >= 32 || epoxy_has_gl_extension("GL_ARB_depth_clamp")) glEnable(GL_DEPTH_CLAMP);
     glDisable(GL_CULL_FACE);
     glEnable(GL_PROGRAM_POINT_SIZE);
     if (g.tryIndex > 2) glEnable(0x8861);   // GL_POINT_SPRITE: needed before core profiles
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     SetupSamplers();
-    GLint layers = 0;
-    glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &layers);
-    if (layers > 0) g.maxLayers = layers;
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    if (size > 0) g.maxTextureSize = size;
     g.haveClipControl = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
     g.haveResetStatus = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_KHR_robustness");
     g.thread = std::this_thread::get_id();
@@ -93,7 +97,7 @@ void DestroyContext()
     if (!g.context) return;
     glDeleteTextures(1, &g.white);
     if (g.readFramebuffer) glDeleteFramebuffers(1, &g.readFramebuffer);
-    if (g.haveSamplers) glDeleteSamplers(3, g.samplers);
+    if (g.haveSamplers) glDeleteSamplers(6, g.samplers);
     glDeleteBuffers(1, &g.vbo);
     glDeleteBuffers(1, &g.ibo);
     glDeleteVertexArrays(1, &g.vao);
@@ -148,45 +152,104 @@ void UpdateTexture(uint32_t texture, int w, int h, const uint32_t* pixels)
 void DeleteTexture(uint32_t texture)
 {
     GLuint t = texture;
-    if (t) glDeleteTextures(1, &t);
+    if (!t) return;
+    g.atlases.erase(t);
+    glDeleteTextures(1, &t);
 }
 
-uint32_t CreateTextureArray(int w, int h, int layers)
+namespace {
+
+// Columns for n cells of cw x ch texels in a square-ish grid within the size limit; 0 when
+// they do not fit.
+int AtlasColumns(int cw, int ch, int n, int limit)
 {
+    if (cw > limit || ch > limit || n <= 0) return 0;
+    const int most = limit / cw;
+    int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n) * ch / cw)));
+    cols = std::max(1, std::min({cols, most, n}));
+    // Fewer rows than that leave the last row's room unused; more do not fit.
+    const int rows = (n + cols - 1) / cols;
+    if (static_cast<long long>(rows) * ch > limit) return 0;
+    return cols;
+}
+
+} // namespace
+
+uint32_t CreateAtlas(int w, int h, int cells)
+{
+    if (w <= 0 || h <= 0) return 0;
+    Atlas a;
+    a.w = w;
+    a.h = h;
+    a.cols = AtlasColumns(w + 2, h + 2, cells, g.maxTextureSize);
+    if (a.cols <= 0) return 0;
+    a.width = a.cols * (w + 2);
+    a.height = (cells + a.cols - 1) / a.cols * (h + 2);
     GLuint t = 0;
     glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, t);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    ApplyTextureFilter(FILTER_POINT, GL_TEXTURE_2D_ARRAY);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    // Coordinates never leave the cells: clamping keeps software GL on its fast path.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    ApplyTextureFilter(FILTER_POINT);
     while (glGetError() != GL_NO_ERROR) {}
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA, w, h, layers, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, a.width, a.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &t);
         return 0;
     }
+    g.atlases[t] = a;
     return t;
 }
 
-void UpdateTextureLayer(uint32_t texture, int layer, int w, int h, const uint32_t* pixels)
+void UpdateAtlasCell(uint32_t texture, int cell, int w, int h, const uint32_t* pixels)
 {
-    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, w, h, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+    auto it = g.atlases.find(texture);
+    if (it == g.atlases.end() || cell < 0 || !pixels) return;
+    const Atlas& a = it->second;
+    if (w != a.w || h != a.h) return;
+    const int cw = w + 2, ch = h + 2;
+    const int x0 = cell % a.cols * cw, y0 = cell / a.cols * ch;
+    if (y0 + ch > a.height) return;
+    // The cell with its border: each border texel repeats the opposite edge.
+    static std::vector<uint32_t> framed;
+    framed.resize(static_cast<size_t>(cw) * ch);
+    for (int y = 0; y < ch; ++y) {
+        const int sy = (y + h - 1) % h;
+        const uint32_t* row = pixels + static_cast<size_t>(sy) * w;
+        uint32_t* out = framed.data() + static_cast<size_t>(y) * cw;
+        out[0] = row[w - 1];
+        std::memcpy(out + 1, row, static_cast<size_t>(w) * 4);
+        out[cw - 1] = row[0];
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, cw, ch, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, framed.data());
 }
 
-int MaxTextureLayers() { return g.maxLayers; }
+int MaxAtlasCells(int w, int h)
+{
+    const long long cols = g.maxTextureSize / (w + 2), rows = g.maxTextureSize / (h + 2);
+    return static_cast<int>(std::min<long long>(cols * rows, 1 << 20));
+}
 
-bool ReadTexture(uint32_t texture, int layer, int w, int h, uint32_t* out)
+bool ReadTexture(uint32_t texture, int cell, int w, int h, uint32_t* out)
 {
     if (!g.context || !texture || w <= 0 || h <= 0) return false;
+    int x = 0, y = 0;
+    if (cell >= 0) {
+        auto it = g.atlases.find(texture);
+        if (it == g.atlases.end() || it->second.w != w || it->second.h != h) return false;
+        x = cell % it->second.cols * (w + 2) + 1;
+        y = cell / it->second.cols * (h + 2) + 1;
+        if (y + h + 1 > it->second.height) return false;
+    }
     if (!g.readFramebuffer) glGenFramebuffers(1, &g.readFramebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.readFramebuffer);
-    if (layer < 0) glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    else glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, texture, 0, layer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     bool ok = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     // Framebuffer rows are texture rows: row 0 is the first row uploaded, the top.
-    if (ok) glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
+    if (ok) glReadPixels(x, y, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.framebuffer);
     return ok && glGetError() == GL_NO_ERROR;

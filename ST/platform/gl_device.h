@@ -32,7 +32,7 @@ struct DrawCmd {
     int count;        // vertices
     int textureCount;
     uint32_t textures[kMaxTextures]; // GL texture names by slot; 0 draws untextured (white)
-    int layered;      // textures[0] is a texture array and each vertex's slot is its layer
+    int atlas;        // textures[0] is an atlas and each vertex's slot is its cell
     int blend;        // the renderer's blend mode 0..5 (anything else: opaque)
     int filter;
     float pointSize;  // pixels, points only
@@ -59,15 +59,18 @@ void Present(void* window);
 uint32_t CreateTexture(int w, int h, const uint32_t* pixels);
 void UpdateTexture(uint32_t texture, int w, int h, const uint32_t* pixels);
 void DeleteTexture(uint32_t texture);
-// An array of `layers` textures of w x h each, drawn with one binding; a layer's pixels are
-// undefined until written. 0 on failure.
-uint32_t CreateTextureArray(int w, int h, int layers);
-void UpdateTextureLayer(uint32_t texture, int layer, int w, int h, const uint32_t* pixels);
-// Layers an array may have (the driver's limit; 256 before a context exists).
-int MaxTextureLayers();
-// Reads a texture (layer < 0) or one layer of an array back as w x h 0xAARRGGBB rows, row 0
-// on top; the bound target is left as it was.
-bool ReadTexture(uint32_t texture, int layer, int w, int h, uint32_t* out);
+// An atlas: `cells` textures of w x h each in one 2D texture, drawn with one binding. A cell's
+// texture coordinates run 0..1 over its own texels, and filtering at its edges reads the
+// opposite edge, as a texture of its own that repeats would; coordinates outside 0..1 do not
+// repeat. A cell's pixels are undefined until written. 0 on failure.
+uint32_t CreateAtlas(int w, int h, int cells);
+void UpdateAtlasCell(uint32_t texture, int cell, int w, int h, const uint32_t* pixels);
+// Cells of w x h an atlas may have (the driver's texture size limit; 2048 x 2048 texels before
+// a context exists).
+int MaxAtlasCells(int w, int h);
+// Reads a texture (cell < 0) or one cell of an atlas back as w x h 0xAARRGGBB rows, row 0 on
+// top; the bound target is left as it was.
+bool ReadTexture(uint32_t texture, int cell, int w, int h, uint32_t* out);
 
 // The scene render target: a framebuffer with a colour texture; 0 on failure.
 uint32_t CreateTarget(int w, int h, uint32_t* texture);

@@ -97,8 +97,35 @@ void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdC
 
 namespace {
 
+// Atlas cells' coordinates (0..1 over the cell) made atlas coordinates, in a copy.
+const Vertex* PlaceInAtlases(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount)
+{
+    static std::vector<Vertex> placed;
+    bool any = false;
+    for (int i = 0; i < cmdCount && !any; ++i) any = cmds[i].atlas != 0;
+    if (!any) return vertices;
+    placed.assign(vertices, vertices + vertexCount);
+    for (int i = 0; i < cmdCount; ++i) {
+        const DrawCmd& c = cmds[i];
+        if (!c.atlas) continue;
+        auto it = g.atlases.find(c.textures[0]);
+        if (it == g.atlases.end()) continue;
+        const Atlas& a = it->second;
+        const float sw = 1.0f / a.width, sh = 1.0f / a.height;
+        for (int k = c.first; k < c.first + c.count; ++k) {
+            Vertex& v = placed[k];
+            const int x0 = v.slot % a.cols * (a.w + 2) + 1, y0 = v.slot / a.cols * (a.h + 2) + 1;
+            v.u = (static_cast<float>(x0) + v.u * a.w) * sw;
+            v.v = (static_cast<float>(y0) + v.v * a.h) * sh;
+            v.slot = 0;
+        }
+    }
+    return placed.data();
+}
+
 void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices)
 {
+    vertices = PlaceInAtlases(vertices, vertexCount, cmds, cmdCount);
     size_t bytes = static_cast<size_t>(vertexCount) * sizeof(Vertex);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     // A fresh store each time lets the driver keep drawing from the old one.
@@ -123,7 +150,7 @@ void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int
     }
     size_t indexAt = 0;
 
-    int blend = -1, filter = -1, variant = -1;
+    int blend = -1, sampler = -1, variant = -1;
     int matrixOf[kVariants];
     float sizeOf[kVariants];
     for (int v = 0; v < kVariants; ++v) {
@@ -132,11 +159,9 @@ void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int
     }
     GLuint bound[kMaxTextures];
     for (GLuint& b : bound) b = ~0u;
-    GLuint boundArray = ~0u;
     for (int i = 0; i < cmdCount; ++i) {
         const DrawCmd& c = cmds[i];
-        int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0)) |
-                (c.layered ? 8 : 0);
+        int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (!c.atlas && c.textureCount > 1 ? 2 : 0));
         Program& p = g.programs[v];
         if (v != variant) {
             glUseProgram(p.id);
@@ -148,22 +173,16 @@ void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int
                 p.targetGen = g.targetGen;
             }
         }
-        bool filterChanged = c.filter != filter;
-        if (filterChanged && g.haveSamplers) {
-            for (int u = 0; u < kMaxTextures; ++u) glBindSampler(u, g.samplers[c.filter]);
+        // Atlases clamp at their edges.
+        const int s = c.filter + (c.atlas ? 3 : 0);
+        bool samplerChanged = s != sampler;
+        if (samplerChanged && g.haveSamplers) {
+            for (int u = 0; u < kMaxTextures; ++u) glBindSampler(u, g.samplers[s]);
         }
-        filter = c.filter;
-        if (c.layered) {
-            if (c.textures[0] != boundArray || (filterChanged && !g.haveSamplers)) {
-                glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D_ARRAY, c.textures[0]);
-                if (!g.haveSamplers) ApplyTextureFilter(c.filter, GL_TEXTURE_2D_ARRAY);
-                boundArray = c.textures[0];
-            }
-        }
-        for (int u = 0; u < (c.layered ? 0 : c.textureCount); ++u) {
+        sampler = s;
+        for (int u = 0; u < (c.atlas ? 1 : c.textureCount); ++u) {
             GLuint t = c.textures[u] ? c.textures[u] : g.white;
-            if (t == bound[u] && !(filterChanged && !g.haveSamplers)) continue;
+            if (t == bound[u] && !(samplerChanged && !g.haveSamplers)) continue;
             glActiveTexture(GL_TEXTURE0 + u);
             glBindTexture(GL_TEXTURE_2D, t);
             if (!g.haveSamplers) ApplyTextureFilter(c.filter);
@@ -182,9 +201,16 @@ void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int
             sizeOf[v] = c.pointSize;
         }
         if (c.prim == PRIM_QUADS) {
-            GLsizei n = c.count / 4 * 6;
-            glDrawElements(GL_TRIANGLES, n, GL_UNSIGNED_INT, reinterpret_cast<void*>(indexAt * sizeof(uint32_t)));
-            indexAt += static_cast<size_t>(n);
+            // NOTE: software GL cuts longer draws into runs of 1023 indices; a run that is not
+            // whole quads sends every triangle of it down the slow path instead of the span
+            // path for screen-aligned quads.
+            constexpr GLsizei kRun = 1020;
+            for (GLsizei n = c.count / 4 * 6; n > 0;) {
+                const GLsizei run = n < kRun ? n : kRun;
+                glDrawElements(GL_TRIANGLES, run, GL_UNSIGNED_INT, reinterpret_cast<void*>(indexAt * sizeof(uint32_t)));
+                indexAt += static_cast<size_t>(run);
+                n -= run;
+            }
         } else {
             glDrawArrays(c.prim == PRIM_LINES ? GL_LINES : GL_POINTS, c.first, c.count);
         }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "ST/platform/gl_device.h"
@@ -20,8 +21,14 @@ struct Program {
     unsigned targetGen = 0;   // target uniforms last uploaded for this generation
 };
 
-// Variants: bit 0 ADD, bit 1 MULTI, bit 2 POINT, bit 3 ARRAY.
-constexpr int kVariants = 16;
+// Variants: bit 0 ADD, bit 1 MULTI, bit 2 POINT.
+constexpr int kVariants = 8;
+
+// Where an atlas keeps its cells: a grid of cols columns, each cell w x h texels inside a
+// border of one texel that holds copies of the opposite edges.
+struct Atlas {
+    int w = 0, h = 0, cols = 1, width = 0, height = 0;
+};
 
 struct State {
     SDL_GLContext context = nullptr;
@@ -29,10 +36,12 @@ struct State {
     Program programs[kVariants];
     GLuint vao = 0, vbo = 0, ibo = 0, white = 0;
     std::vector<uint32_t> indices;
-    GLuint samplers[3] = {0, 0, 0};
+    // By filter; the second three clamp to the edge (for atlases).
+    GLuint samplers[6] = {0, 0, 0, 0, 0, 0};
     bool haveSamplers = false;
     int maxAniso = 1;
-    int maxLayers = 256;
+    int maxTextureSize = 2048;
+    std::unordered_map<GLuint, Atlas> atlases;
     // The driver can put the window origin at the top (clip control): the back buffer then
     // follows the same rules for pixels on an edge as framebuffers do.
     bool haveClipControl = false;

@@ -10,8 +10,9 @@ namespace platform::gl {
 namespace {
 
 // Shader variants, chosen by #define lines: MULTI (several textures, picked per vertex),
-// ADD (colour = texture + diffuse), POINT (texture coordinates from the point sprite), ARRAY
-// (one texture array, the layer picked per vertex: no branch per pixel).
+// ADD (colour = texture + diffuse), POINT (texture coordinates from the point sprite).
+// NOTE: the plain variant stays a bare texture-times-colour shader with no flat input:
+// software GL then fills screen-aligned quads on its much faster span path.
 char const* const kVertexShader = R"(
 uniform mat4 uMvp;
 uniform vec2 uHalfPixel;
@@ -23,10 +24,23 @@ in vec2 aUv;
 in int aSlot;
 out vec4 vColor;
 out vec2 vUv;
-flat out int vSlot;
+// The same on every corner of a quad, so it interpolates to itself: a flat input would keep
+// software GL from filling the quad as a rectangle.
+out float vSlot;
 void main()
 {
     vec4 c = uMvp * vec4(aPos, 1.0);
+    // Corners meant to share an edge or a depth can come out of the transform a rounding
+    // error apart; on a grid of 1/256 pixel (the rasteriser's own) and with w to 16 bits they
+    // meet again, and software GL fills a screen-aligned quad on its span path only when they
+    // do.
+    if (c.w > 0.0) {
+        vec3 ndc = c.xyz / c.w;
+        float e = exp2(floor(log2(c.w)) - 16.0);
+        c.w = round(c.w / e) * e;
+        vec2 grid = abs(uHalfPixel) * (2.0 / 256.0);
+        c.xyz = vec3(round(ndc.xy / grid) * grid, ndc.z) * c.w;
+    }
     // Pixel centres on integer coordinates, y down, Direct3D depth range.
     c.xy += uHalfPixel * c.w;
     c.y *= uFlip;
@@ -35,33 +49,27 @@ void main()
     gl_PointSize = uPointSize;
     vColor = aColor.zyxw;
     vUv = aUv;
-    vSlot = aSlot;
+    vSlot = float(aSlot);
 }
 )";
 
 char const* const kFragmentShader = R"(
-#if ARRAY
-uniform sampler2DArray uArr;
-#elif MULTI
+#if MULTI
 uniform sampler2D uTex[TEXTURES];
+in float vSlot;
 #else
 uniform sampler2D uTex[1];
 #endif
 in vec4 vColor;
 in vec2 vUv;
-flat in int vSlot;
 out vec4 oColor;
 vec4 Fetch(vec2 uv)
 {
-#if ARRAY && POINT
-    return texture(uArr, vec3(gl_PointCoord, float(vSlot)));
-#elif ARRAY
-    return texture(uArr, vec3(uv, float(vSlot)));
-#elif MULTI
+#if MULTI
     // Derivatives are taken outside the branch, where every pixel of a block runs.
     vec2 dx = dFdx(uv), dy = dFdy(uv);
     // Sampler arrays take constant indices only, hence one case per slot.
-    switch (vSlot) {
+    switch (int(vSlot + 0.5)) {
     CASES
     }
 #elif POINT
@@ -104,7 +112,7 @@ bool BuildProgram(Program& p, char const* version, int variant)
 {
     std::string defines = "#define ADD " + std::to_string(variant & 1) + "\n#define MULTI " +
                           std::to_string((variant >> 1) & 1) + "\n#define POINT " + std::to_string((variant >> 2) & 1) +
-                          "\n#define ARRAY " + std::to_string((variant >> 3) & 1) + "\n#define TEXTURES " +
+                          "\n#define TEXTURES " +
                           std::to_string(kMaxTextures) + "\n#define CASES";
     for (int i = 0; i < kMaxTextures; ++i) {
         defines += i + 1 < kMaxTextures ? " case " + std::to_string(i) + ":" : " default:";
@@ -139,8 +147,7 @@ bool BuildProgram(Program& p, char const* version, int variant)
     p.uPointSize = glGetUniformLocation(p.id, "uPointSize");
     GLint units[kMaxTextures];
     for (int i = 0; i < kMaxTextures; ++i) units[i] = i;
-    if (variant & 8) glUniform1i(glGetUniformLocation(p.id, "uArr"), 0);
-    else glUniform1iv(glGetUniformLocation(p.id, "uTex"), (variant & 2) ? kMaxTextures : 1, units);
+    glUniform1iv(glGetUniformLocation(p.id, "uTex"), (variant & 2) ? kMaxTextures : 1, units);
     return true;
 }
 
@@ -149,8 +156,8 @@ bool BuildProgram(Program& p, char const* version, int variant)
 bool BuildPrograms(char const* version)
 {
     for (int v = 0; v < kVariants; ++v) {
-        // Points and arrays use one texture only.
-        if ((v & 6) == 6 || (v & 10) == 10) continue;
+        // Points use one texture only.
+        if ((v & 6) == 6) continue;
         if (!BuildProgram(g.programs[v], version, v)) return false;
     }
     return true;
@@ -174,15 +181,16 @@ void SetupSamplers()
     }
     g.haveSamplers = epoxy_gl_version() >= 33 || epoxy_has_gl_extension("GL_ARB_sampler_objects");
     if (!g.haveSamplers) return;
-    glGenSamplers(3, g.samplers);
-    for (int i = 0; i < 3; ++i) {
+    glGenSamplers(6, g.samplers);
+    for (int i = 0; i < 6; ++i) {
         GLuint s = g.samplers[i];
-        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        GLint f = i == FILTER_POINT ? GL_NEAREST : GL_LINEAR;
+        const GLint wrap = i < 3 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
+        GLint f = i % 3 == FILTER_POINT ? GL_NEAREST : GL_LINEAR;
         glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, f);
         glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, f);
-        if (i == FILTER_ANISOTROPIC && g.maxAniso > 1)
+        if (i % 3 == FILTER_ANISOTROPIC && g.maxAniso > 1)
             glSamplerParameterf(s, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(g.maxAniso));
     }
 }

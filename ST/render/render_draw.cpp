@@ -58,8 +58,8 @@ void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels)
     if (!pixels) return;
     SurveyAlpha(*t, pixels);
     if (TEXTURE_SET* set = t->Set.get()) {
-        if (!set->GlName) set->GlName = gl::CreateTextureArray(set->W, set->H, set->Layers);
-        if (set->GlName) gl::UpdateTextureLayer(set->GlName, t->Layer, t->W, t->H, pixels);
+        if (!set->GlName) set->GlName = gl::CreateAtlas(set->W, set->H, set->Layers);
+        if (set->GlName) gl::UpdateAtlasCell(set->GlName, t->Layer, t->W, t->H, pixels);
         t->GlName = set->GlName;
     } else if (!t->GlName) {
         t->GlName = gl::CreateTexture(t->W, t->H, pixels);
@@ -195,10 +195,124 @@ int TrimToInk(const QORGFX::JCUSTOMVERTEX* v, const TEXTURE& t, QORGFX::JCUSTOMV
     return 1;
 }
 
+// A quad cut to the part of it on a w x h target (row-vector transform m), where it lies flat
+// and square to the screen and reaches past an edge: 1 (out holds the part), 0 when nothing
+// of it is on the target, 2 to draw it as it is. Pixel centres stay where they were: the cut
+// runs a quarter pixel outside the outermost centres.
+// NOTE: software GL sends a whole run of quads through its clipper, and every quad of the run
+// down its slow path, when one corner lies off the target.
+int ClipToTarget(const QORGFX::JCUSTOMVERTEX* v, const float* m, int w, int h, QORGFX::JCUSTOMVERTEX* out)
+{
+    float px[4][2], depth[4];
+    bool inside = true;
+    const float left = -0.5f, right = static_cast<float>(w) - 0.5f, top = -0.5f, bottom = static_cast<float>(h) - 0.5f;
+    for (int i = 0; i < 4; ++i) {
+        float c[4];
+        for (int k = 0; k < 4; ++k) c[k] = v[i].x * m[k] + v[i].y * m[4 + k] + v[i].z * m[8 + k] + m[12 + k];
+        if (c[3] <= 0) return 2;
+        depth[i] = c[3];
+        px[i][0] = (c[0] / c[3] + 1) * 0.5f * static_cast<float>(w);
+        px[i][1] = (1 - c[1] / c[3]) * 0.5f * static_cast<float>(h);
+        inside = inside && px[i][0] > left && px[i][0] < right && px[i][1] > top && px[i][1] < bottom;
+    }
+    if (inside) return 2;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].color != v[0].color || std::fabs(depth[i] - depth[0]) > 1e-6f * depth[0]) return 2;
+    // Edges from corner 0: along s to corner 3, along r to corner 1; one runs across the screen
+    // and the other down it.
+    const float sx = px[3][0] - px[0][0], sy = px[3][1] - px[0][1];
+    const float rx = px[1][0] - px[0][0], ry = px[1][1] - px[0][1];
+    const float tol = 1e-3f;
+    if (std::fabs(px[0][0] + px[2][0] - px[1][0] - px[3][0]) > tol || std::fabs(px[0][1] + px[2][1] - px[1][1] - px[3][1]) > tol)
+        return 2;
+    const bool sAcross = std::fabs(sy) <= tol && std::fabs(rx) <= tol && sx != 0 && ry != 0;
+    const bool sDown = std::fabs(sx) <= tol && std::fabs(ry) <= tol && sy != 0 && rx != 0;
+    if (!sAcross && !sDown) return 2;
+    auto range = [](float p0, float d, float lo, float hi, float& f0, float& f1) {
+        const float a = (lo - p0) / d, b = (hi - p0) / d;
+        f0 = std::max(0.0f, std::min(a, b));
+        f1 = std::min(1.0f, std::max(a, b));
+    };
+    const float cut = 0.25f;
+    float s0, s1, r0, r1;
+    if (sAcross) {
+        range(px[0][0], sx, left + cut, right - cut, s0, s1);
+        range(px[0][1], ry, top + cut, bottom - cut, r0, r1);
+    } else {
+        range(px[0][1], sy, top + cut, bottom - cut, s0, s1);
+        range(px[0][0], rx, left + cut, right - cut, r0, r1);
+    }
+    if (s1 <= s0 || r1 <= r0) return 0;
+    auto at = [&](float s, float r) {
+        QORGFX::JCUSTOMVERTEX c = v[0];
+        c.x = v[0].x + s * (v[3].x - v[0].x) + r * (v[1].x - v[0].x);
+        c.y = v[0].y + s * (v[3].y - v[0].y) + r * (v[1].y - v[0].y);
+        c.z = v[0].z + s * (v[3].z - v[0].z) + r * (v[1].z - v[0].z);
+        c.u = v[0].u + s * (v[3].u - v[0].u) + r * (v[1].u - v[0].u);
+        c.v = v[0].v + s * (v[3].v - v[0].v) + r * (v[1].v - v[0].v);
+        return c;
+    };
+    out[0] = at(s0, r0);
+    out[1] = at(s0, r1);
+    out[2] = at(s1, r1);
+    out[3] = at(s1, r0);
+    return 1;
+}
+
 // A quad whose texels are drawn at their size or larger (up to the default view's rounding of
 // one part in the screen size, and a little more): anisotropic filtering takes one texel per
 // sample there, which is what linear filtering does.
 constexpr float kMagnifiedFootprint = 1.01f;
+
+} // namespace
+
+namespace {
+
+// A quad that repeats its texture (coordinates past 0..1, u along the edge to corner 3 and v
+// along the edge to corner 1) drawn as one quad per repetition, each with coordinates within
+// 0..1: the same texels, since the texture repeats. False when the quad is not such a quad.
+// NOTE: software GL fills a screen-aligned quad on its span path only when its coordinates
+// stay within 0..1; a repeated table background otherwise takes the slow path over the
+// whole screen.
+bool EmitRepeats(QORGFX& g, const QORGFX::JCUSTOMVERTEX* v, uint32_t tex)
+{
+    if (v[0].u != v[1].u || v[2].u != v[3].u || v[0].v != v[3].v || v[1].v != v[2].v) return false;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].color != v[0].color) return false;
+    const float u0 = v[0].u, u1 = v[3].u, w0 = v[0].v, w1 = v[1].v;
+    const float ulo = std::min(u0, u1), uhi = std::max(u0, u1), vlo = std::min(w0, w1), vhi = std::max(w0, w1);
+    if (ulo >= 0 && uhi <= 1 && vlo >= 0 && vhi <= 1) return false;
+    if (!std::isfinite(ulo) || !std::isfinite(uhi) || !std::isfinite(vlo) || !std::isfinite(vhi)) return false;
+    const float ui0 = std::floor(ulo), vi0 = std::floor(vlo);
+    const float nu = std::ceil(uhi) - ui0, nv = std::ceil(vhi) - vi0;
+    if (nu < 1 || nv < 1 || nu * nv > 256) return false;
+    auto at = [&](float s, float r, float du, float dv) {
+        QORGFX::JCUSTOMVERTEX c = v[0];
+        c.x = v[0].x + s * (v[3].x - v[0].x) + r * (v[1].x - v[0].x);
+        c.y = v[0].y + s * (v[3].y - v[0].y) + r * (v[1].y - v[0].y);
+        c.z = v[0].z + s * (v[3].z - v[0].z) + r * (v[1].z - v[0].z);
+        c.u = (u1 == u0 ? u0 : u0 + s * (u1 - u0)) - du;
+        c.v = (w1 == w0 ? w0 : w0 + r * (w1 - w0)) - dv;
+        return c;
+    };
+    // Fractions of the way along each edge where the coordinate reaches a whole number.
+    auto frac = [](float a, float b, float x) { return b == a ? 0.0f : std::clamp((x - a) / (b - a), 0.0f, 1.0f); };
+    for (int j = 0; j < static_cast<int>(nv); ++j) {
+        const float vb = vi0 + static_cast<float>(j);
+        const float ra = w1 == w0 ? 0.0f : frac(w0, w1, std::max(vlo, vb)), rb = w1 == w0 ? 1.0f : frac(w0, w1, std::min(vhi, vb + 1));
+        const float r0 = std::min(ra, rb), r1 = std::max(ra, rb);
+        if (r1 <= r0) continue;
+        for (int i = 0; i < static_cast<int>(nu); ++i) {
+            const float ub = ui0 + static_cast<float>(i);
+            const float sa = u1 == u0 ? 0.0f : frac(u0, u1, std::max(ulo, ub)), sb = u1 == u0 ? 1.0f : frac(u0, u1, std::min(uhi, ub + 1));
+            const float s0 = std::min(sa, sb), s1 = std::max(sa, sb);
+            if (s1 <= s0) continue;
+            const QORGFX::JCUSTOMVERTEX q[4] = {at(s0, r0, ub, vb), at(s0, r1, ub, vb), at(s1, r1, ub, vb), at(s1, r0, ub, vb)};
+            RenderEmit(g, gl::PRIM_QUADS, q, 4, tex, 0, false);
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -209,6 +323,8 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
     QORGFX_LOCAL& l = *g.Local;
     if (g.FrameState == 1) l.SceneClear = false;
     const GL_TEXTURE gt = GlTexture(g, tex);
+    if (prim == gl::PRIM_QUADS && n == 4 && !separate && gt.Name && gt.Pixels && EmitRepeats(g, v, tex))
+        return;
     const uint32_t name = gt.Name;
     if (l.MatrixChanged || l.Matrices.empty()) {
         JMATRIX wvp = MatMultiply(MatMultiply(g.World, g.View), g.Projection);
@@ -252,12 +368,18 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
         if (trim == 0) return;
         if (trim == 1) v = trimmed;
     }
+    QORGFX::JCUSTOMVERTEX clipped[4];
+    if (l.ClipToTarget && prim == gl::PRIM_QUADS && n == 4) {
+        const int clip = ClipToTarget(v, &l.Matrices[16 * static_cast<size_t>(matrix)], g.ModeW, g.ModeH, clipped);
+        if (clip == 0) return;
+        if (clip == 1) v = clipped;
+    }
     int slot = -1;
     if (follows && last->blend == blend) {
         if (gt.Layered) {
             // Members of one set join whatever their layer.
-            if (last->layered && last->textures[0] == name) slot = gt.Layer;
-        } else if (!last->layered) {
+            if (last->atlas && last->textures[0] == name) slot = gt.Layer;
+        } else if (!last->atlas) {
             for (int i = 0; i < last->textureCount; ++i)
                 if (last->textures[i] == name) slot = i;
             if (slot < 0 && last->textureCount < gl::kMaxTextures && prim != gl::PRIM_POINTS) {
@@ -275,7 +397,7 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
         c.count = n;
         c.textureCount = 1;
         c.textures[0] = name;
-        c.layered = gt.Layered ? 1 : 0;
+        c.atlas = gt.Layered ? 1 : 0;
         c.blend = blend;
         c.filter = filter;
         c.pointSize = pointSize;

@@ -37,6 +37,8 @@ struct QORGFX_LOCAL {
     bool OnBackBuffer = false;
     // Quads are cut down to the part of their texture that has any alpha (off only to compare).
     bool TrimTransparent = true;
+    // Quads reaching past the target's edges are cut to it (off only to compare).
+    bool ClipToTarget = true;
 };
 
 struct TEXTURE;

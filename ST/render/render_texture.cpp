@@ -119,14 +119,14 @@ uint32_t QORGFX::TextureCreate(int w, int h)
 
 int QORGFX::TextureCreateMany(int w, int h, int count, uint32_t* out)
 {
-    int made = Store->CreateSet(w, h, count, gl::MaxTextureLayers(), out);
+    int made = Store->CreateSet(w, h, count, gl::MaxAtlasCells(w, h), out);
     if (made <= 0) return 0;
-    // On the GL thread the GL arrays are made now, before anyone waits for the first upload.
+    // On the GL thread the GL atlases are made now, before anyone waits for the first upload.
     if (Device && gl::OnContextThread())
         for (int i = 0; i < made; ++i) {
             TEXTURE* t = Store->Get(out[i]);
             if (t && t->Set && !t->Set->GlName)
-                t->Set->GlName = gl::CreateTextureArray(t->Set->W, t->Set->H, t->Set->Layers);
+                t->Set->GlName = gl::CreateAtlas(t->Set->W, t->Set->H, t->Set->Layers);
         }
     LastTexture = out[made - 1];
     LastTexW = w;
