@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -159,18 +160,24 @@ void DeleteTexture(uint32_t texture)
 
 namespace {
 
-// Columns for n cells of cw x ch texels in a square-ish grid within the size limit; 0 when
-// they do not fit.
+// Columns for n cells of cw x ch texels within the size limit: the fewest cells left over
+// (software GL clears and keeps every texel), then the squarest; 0 when they do not fit.
 int AtlasColumns(int cw, int ch, int n, int limit)
 {
     if (cw > limit || ch > limit || n <= 0) return 0;
-    const int most = limit / cw;
-    int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n) * ch / cw)));
-    cols = std::max(1, std::min({cols, most, n}));
-    // Fewer rows than that leave the last row's room unused; more do not fit.
-    const int rows = (n + cols - 1) / cols;
-    if (static_cast<long long>(rows) * ch > limit) return 0;
-    return cols;
+    int best = 0;
+    long long bestWaste = 0, bestSkew = 0;
+    for (int cols = 1; cols <= std::min(n, limit / cw); ++cols) {
+        const long long rows = (n + cols - 1) / cols;
+        if (rows * ch > limit) continue;
+        const long long waste = cols * rows - n, skew = std::llabs(static_cast<long long>(cols) * cw - rows * ch);
+        if (best == 0 || waste < bestWaste || (waste == bestWaste && skew < bestSkew)) {
+            best = cols;
+            bestWaste = waste;
+            bestSkew = skew;
+        }
+    }
+    return best;
 }
 
 } // namespace
