@@ -58,8 +58,8 @@ void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels)
     if (!pixels) return;
     SurveyAlpha(*t, pixels);
     if (TEXTURE_SET* set = t->Set.get()) {
-        if (!set->GlName) set->GlName = gl::CreateAtlas(set->W, set->H, set->Layers);
-        if (set->GlName) gl::UpdateAtlasCell(set->GlName, t->Layer, t->W, t->H, pixels);
+        if (!set->GlName) set->GlName = gl::CreateAtlas(set->W, set->H, set->Cells);
+        if (set->GlName) gl::UpdateAtlasCell(set->GlName, t->Cell, t->W, t->H, pixels);
         t->GlName = set->GlName;
     } else if (!t->GlName) {
         t->GlName = gl::CreateTexture(t->W, t->H, pixels);
@@ -74,8 +74,8 @@ namespace {
 
 struct GL_TEXTURE {
     uint32_t Name;
-    bool Layered;
-    int Layer;
+    bool InAtlas;
+    int Cell;
     bool Opaque;     // every texel has alpha 255 (no texture draws white)
     int W, H;        // texels; 0 without a texture
     const TEXTURE* Pixels;   // what is known of its texels; null for none or a render target
@@ -91,7 +91,7 @@ GL_TEXTURE GlTexture(QORGFX& g, uint32_t tex)
     t->UsedInBatch = g.Local->Batch;
     const bool opaque = t->Opaque && !t->Target;
     const TEXTURE* known = t->Target ? nullptr : t;
-    if (t->Set) return {t->Set->GlName, t->Set->GlName != 0, t->Layer, opaque, t->W, t->H, known};
+    if (t->Set) return {t->Set->GlName, t->Set->GlName != 0, t->Cell, opaque, t->W, t->H, known};
     return {t->GlName, false, 0, opaque, t->W, t->H, known};
 }
 
@@ -376,9 +376,9 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
     }
     int slot = -1;
     if (follows && last->blend == blend) {
-        if (gt.Layered) {
+        if (gt.InAtlas) {
             // Members of one set join whatever their layer.
-            if (last->atlas && last->textures[0] == name) slot = gt.Layer;
+            if (last->atlas && last->textures[0] == name) slot = gt.Cell;
         } else if (!last->atlas) {
             for (int i = 0; i < last->textureCount; ++i)
                 if (last->textures[i] == name) slot = i;
@@ -397,13 +397,13 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
         c.count = n;
         c.textureCount = 1;
         c.textures[0] = name;
-        c.atlas = gt.Layered ? 1 : 0;
+        c.atlas = gt.InAtlas ? 1 : 0;
         c.blend = blend;
         c.filter = filter;
         c.pointSize = pointSize;
         c.matrix = matrix;
         l.Cmds.push_back(c);
-        slot = gt.Layered ? gt.Layer : 0;
+        slot = gt.InAtlas ? gt.Cell : 0;
     }
     l.Verts.resize(l.Verts.size() + n);
     gl::Vertex* out = &l.Verts[first];

@@ -99,7 +99,7 @@ uint32_t* RenderPixels(QORGFX& g, TEXTURE* t)
     if (!t->Lazy && !t->Released) return t->Pixels.data();
     if (t->Released && !(t->GlName && gl::OnContextThread())) return nullptr;
     if (!ZeroPixels(t->Pixels, static_cast<size_t>(t->W) * t->H)) return nullptr;
-    if (t->Released && !gl::ReadTexture(t->GlName, t->Set ? t->Layer : -1, t->W, t->H, t->Pixels.data())) {
+    if (t->Released && !gl::ReadTexture(t->GlName, t->Set ? t->Cell : -1, t->W, t->H, t->Pixels.data())) {
         PIXELS().swap(t->Pixels);
         return nullptr;
     }
@@ -126,7 +126,7 @@ int QORGFX::TextureCreateMany(int w, int h, int count, uint32_t* out)
         for (int i = 0; i < made; ++i) {
             TEXTURE* t = Store->Get(out[i]);
             if (t && t->Set && !t->Set->GlName)
-                t->Set->GlName = gl::CreateAtlas(t->Set->W, t->Set->H, t->Set->Layers);
+                t->Set->GlName = gl::CreateAtlas(t->Set->W, t->Set->H, t->Set->Cells);
         }
     LastTexture = out[made - 1];
     LastTexW = w;

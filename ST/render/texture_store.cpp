@@ -69,12 +69,12 @@ uint32_t TEXTURE_STORE::Adopt(int w, int h, PIXELS&& pixels)
     return static_cast<uint32_t>(Table.size());
 }
 
-int TEXTURE_STORE::CreateSet(int w, int h, int count, int maxLayers, uint32_t* out)
+int TEXTURE_STORE::CreateSet(int w, int h, int count, int maxCells, uint32_t* out)
 {
     if (!TextureSizeOk(w, h) || count <= 0 || !out) return 0;
-    // A set's GL array is allocated whole: sets stay below 64 MB each.
+    // A set's GL atlas is allocated whole: sets stay below 64 MB each.
     const size_t bytes = static_cast<size_t>(w) * h * 4;
-    int per = static_cast<int>(std::min<size_t>(static_cast<size_t>(maxLayers > 0 ? maxLayers : 1),
+    int per = static_cast<int>(std::min<size_t>(static_cast<size_t>(maxCells > 0 ? maxCells : 1),
                                                 std::max<size_t>(1, (size_t{64} << 20) / bytes)));
     std::lock_guard<std::mutex> g(Lock);
     std::shared_ptr<TEXTURE_SET> set;
@@ -83,14 +83,14 @@ int TEXTURE_STORE::CreateSet(int w, int h, int count, int maxLayers, uint32_t* o
             set = std::make_shared<TEXTURE_SET>();
             set->W = w;
             set->H = h;
-            set->Layers = std::min(per, count - i);
+            set->Cells = std::min(per, count - i);
         }
         auto t = std::make_unique<TEXTURE>();
         t->W = w;
         t->H = h;
         t->Lazy = true;
         t->Set = set;
-        t->Layer = i % per;
+        t->Cell = i % per;
         set->Members += 1;
         Table.push_back(std::move(t));
         out[i] = static_cast<uint32_t>(Table.size());

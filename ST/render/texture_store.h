@@ -2,7 +2,7 @@
 // table, never reused; each texture keeps its 0xAARRGGBB pixels in memory, rows without gaps.
 // GL copies are made and refreshed by the main thread when a changed texture is drawn, and GL
 // names of freed textures wait in a list until the main thread deletes them.
-// Textures made together as a set share one GL texture array (a layer each), so quads on any
+// Textures made together as a set share one GL atlas (a cell each), so quads on any
 // of them go out in one draw call; their pixels are allocated when first used. A texture may
 // also give up its pixels once its GL copy is made; they are read back from GL when locked.
 #pragma once
@@ -56,9 +56,9 @@ using PIXELS = std::vector<uint32_t, PIXEL_ALLOCATOR<uint32_t>>;
 // n zero pixels in fresh memory; false when out of memory (pixels then empty).
 bool ZeroPixels(PIXELS& pixels, size_t n);
 
-// One GL texture array shared by the textures of a set.
+// One GL atlas shared by the textures of a set.
 struct TEXTURE_SET {
-    int W = 0, H = 0, Layers = 0;
+    int W = 0, H = 0, Cells = 0;
     uint32_t GlName = 0;    // 0 until a member is first uploaded
     int Members = 0;        // members not yet freed
 };
@@ -78,7 +78,7 @@ struct TEXTURE {
     int InkX0 = 0, InkY0 = 0, InkX1 = 0, InkY1 = 0;
     uint64_t UsedInBatch = 0;
     std::shared_ptr<TEXTURE_SET> Set;   // null for a texture of its own
-    int Layer = 0;                      // its layer in the set
+    int Cell = 0;                       // its cell in the set's atlas
 };
 
 class TEXTURE_STORE {
@@ -86,9 +86,9 @@ public:
     // A new texture of w x h pixels, all 0; 0 on bad sizes.
     uint32_t Create(int w, int h);
     uint32_t Adopt(int w, int h, PIXELS&& pixels);
-    // count textures of w x h with lazily allocated pixels, in sets of at most maxLayers that
-    // share one GL array each; handles go to out. Returns how many were made.
-    int CreateSet(int w, int h, int count, int maxLayers, uint32_t* out);
+    // count textures of w x h with lazily allocated pixels, in sets of at most maxCells that
+    // share one GL atlas each; handles go to out. Returns how many were made.
+    int CreateSet(int w, int h, int count, int maxCells, uint32_t* out);
     // The texture of a handle, or null. The pointer stays valid until the handle is freed.
     TEXTURE* Get(uint32_t handle);
     // 0 freed; -1 unknown or permanent.
