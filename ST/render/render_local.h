@@ -58,4 +58,10 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
 // Records QuadVerts as two triangles (0, 2, 1 and 0, 3, 2).
 void RenderQuadVerts(QORGFX& g, uint32_t tex);
 
+// Quad cuts (render_quad_cut.cpp); v and out hold four corners, the result says 0: draw
+// nothing, 1: draw out instead, 2: draw v as it is.
+int TrimToInk(const QORGFX::JCUSTOMVERTEX* v, const TEXTURE& t, QORGFX::JCUSTOMVERTEX* out);
+int ClipToTarget(const QORGFX::JCUSTOMVERTEX* v, const float* m, int w, int h, QORGFX::JCUSTOMVERTEX* out);
+bool EmitRepeats(QORGFX& g, const QORGFX::JCUSTOMVERTEX* v, uint32_t tex);
+
 } // namespace QOR

@@ -107,4 +107,12 @@ Box Find(const GlFixture& fx, uint32_t colour, int maxX)
     return b;
 }
 
+int ChannelDistance(uint32_t a, uint32_t b)
+{
+    int most = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    return most;
+}
+
 } // namespace testsupport

@@ -76,4 +76,7 @@ Box Find(const GlFixture& fx, uint32_t colour, int maxX = 1 << 30);
 QOR::QOR4 MakeQuad(float w, float h, uint32_t tex, uint32_t colour = 0xFFFFFFFFu,
                    int blend = QOR::JENUM::BLEND_ALPHA, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
 
+// The largest difference of one channel between two 0xAARRGGBB pixels.
+int ChannelDistance(uint32_t a, uint32_t b);
+
 } // namespace testsupport

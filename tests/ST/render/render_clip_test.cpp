@@ -10,18 +10,11 @@
 #include "ST/render/render_local.h"
 #include "support/gl_fixture.h"
 
+using testsupport::ChannelDistance;
 using testsupport::GlFixture;
 using testsupport::MakeQuad;
 
 namespace {
-
-int ChannelDistance(uint32_t a, uint32_t b)
-{
-    int most = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
-    return most;
-}
 
 TEST(ClipToTarget, FramesLookAsWithWholeQuads)
 {

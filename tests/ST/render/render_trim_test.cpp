@@ -13,6 +13,7 @@
 #include "ST/render/render_local.h"
 #include "support/gl_fixture.h"
 
+using testsupport::ChannelDistance;
 using testsupport::GlFixture;
 using testsupport::MakeQuad;
 
@@ -32,14 +33,6 @@ uint32_t Sprite(GlFixture& fx, int w, int h, int x0, int y0, int x1, int y1)
             p[y * w + x] = in ? (alpha << 24 | ((hash >> 4) & 0xFFFFFF)) : (hash & 0x00FFFFFF);
         }
     return t;
-}
-
-int ChannelDistance(uint32_t a, uint32_t b)
-{
-    int most = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
-    return most;
 }
 
 TEST(TrimTransparent, FramesLookAsWithWholeQuads)

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -136,9 +135,7 @@ TEST_F(Sets, LookLikeSeparateTexturesWrappedTurnedAndFiltered)
             drawn += shots[0][i] != 0xFF000000u;
             if (shots[0][i] == shots[1][i]) continue;
             ++differ;
-            for (int shift = 0; shift < 32; shift += 8)
-                most = std::max(most, std::abs(static_cast<int>((shots[0][i] >> shift) & 0xFF) -
-                                               static_cast<int>((shots[1][i] >> shift) & 0xFF)));
+            most = std::max(most, testsupport::ChannelDistance(shots[0][i], shots[1][i]));
         }
         EXPECT_GT(drawn, 2000);
         EXPECT_LE(most, filtered ? 2 : 0) << "filtered " << filtered;
