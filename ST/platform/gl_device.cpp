@@ -220,7 +220,7 @@ void UpdateAtlasCell(uint32_t texture, int cell, int w, int h, const uint32_t* p
     const int x0 = cell % a.cols * cw, y0 = cell / a.cols * ch;
     if (y0 + ch > a.height) return;
     // The cell with its border: each border texel repeats the opposite edge.
-    static std::vector<uint32_t> framed;
+    std::vector<uint32_t>& framed = g.framed;
     framed.resize(static_cast<size_t>(cw) * ch);
     for (int y = 0; y < ch; ++y) {
         const int sy = (y + h - 1) % h;

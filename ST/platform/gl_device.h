@@ -32,7 +32,7 @@ struct DrawCmd {
     int count;        // vertices
     int textureCount;
     uint32_t textures[kMaxTextures]; // GL texture names by slot; 0 draws untextured (white)
-    int atlas;        // textures[0] is an atlas and each vertex's slot is its cell
+    int atlas;        // textures[0], the only one, is an atlas and each vertex's slot is its cell
     int blend;        // the renderer's blend mode 0..5 (anything else: opaque)
     int filter;
     float pointSize;  // pixels, points only

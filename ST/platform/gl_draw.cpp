@@ -100,7 +100,7 @@ namespace {
 // Atlas cells' coordinates (0..1 over the cell) made atlas coordinates, in a copy.
 const Vertex* PlaceInAtlases(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount)
 {
-    static std::vector<Vertex> placed;
+    std::vector<Vertex>& placed = g.placed;
     bool any = false;
     for (int i = 0; i < cmdCount && !any; ++i) any = cmds[i].atlas != 0;
     if (!any) return vertices;
@@ -161,7 +161,7 @@ void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int
     for (GLuint& b : bound) b = ~0u;
     for (int i = 0; i < cmdCount; ++i) {
         const DrawCmd& c = cmds[i];
-        int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (!c.atlas && c.textureCount > 1 ? 2 : 0));
+        int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0));
         Program& p = g.programs[v];
         if (v != variant) {
             glUseProgram(p.id);
@@ -180,7 +180,7 @@ void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int
             for (int u = 0; u < kMaxTextures; ++u) glBindSampler(u, g.samplers[s]);
         }
         sampler = s;
-        for (int u = 0; u < (c.atlas ? 1 : c.textureCount); ++u) {
+        for (int u = 0; u < c.textureCount; ++u) {
             GLuint t = c.textures[u] ? c.textures[u] : g.white;
             if (t == bound[u] && !(samplerChanged && !g.haveSamplers)) continue;
             glActiveTexture(GL_TEXTURE0 + u);

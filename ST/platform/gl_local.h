@@ -36,6 +36,9 @@ struct State {
     Program programs[kVariants];
     GLuint vao = 0, vbo = 0, ibo = 0, white = 0;
     std::vector<uint32_t> indices;
+    // Scratch: a batch's vertices with atlas coordinates, an atlas cell with its border.
+    std::vector<Vertex> placed;
+    std::vector<uint32_t> framed;
     // By filter; the second three clamp to the edge (for atlases).
     GLuint samplers[6] = {0, 0, 0, 0, 0, 0};
     bool haveSamplers = false;

@@ -100,14 +100,8 @@ GL_TEXTURE GlTexture(QORGFX& g, uint32_t tex)
 // its two triangles (0, 1, 3 and 2, 3, 1). Large when a triangle has no area.
 float QuadFootprint(const QORGFX::JCUSTOMVERTEX* v, const float* m, int w, int h, int texW, int texH)
 {
-    float px[4][2];
-    for (int i = 0; i < 4; ++i) {
-        float c[4];
-        for (int k = 0; k < 4; ++k) c[k] = v[i].x * m[k] + v[i].y * m[4 + k] + v[i].z * m[8 + k] + m[12 + k];
-        if (c[3] <= 0) return 1e9f;
-        px[i][0] = c[0] / c[3] * 0.5f * static_cast<float>(w);
-        px[i][1] = c[1] / c[3] * 0.5f * static_cast<float>(h);
-    }
+    float px[4][2], depth[4];
+    if (!ProjectQuad(v, m, w, h, px, depth)) return 1e9f;
     const int tris[2][3] = {{0, 1, 3}, {2, 3, 1}};
     float most = 0;
     for (const auto& t : tris) {

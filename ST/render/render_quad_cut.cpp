@@ -27,6 +27,19 @@ QORGFX::JCUSTOMVERTEX QuadPoint(const QORGFX::JCUSTOMVERTEX* v, float s, float r
 
 } // namespace
 
+bool ProjectQuad(const QORGFX::JCUSTOMVERTEX* v, const float* m, int w, int h, float px[4][2], float depth[4])
+{
+    for (int i = 0; i < 4; ++i) {
+        float c[4];
+        for (int k = 0; k < 4; ++k) c[k] = v[i].x * m[k] + v[i].y * m[4 + k] + v[i].z * m[8 + k] + m[12 + k];
+        if (c[3] <= 0) return false;
+        depth[i] = c[3];
+        px[i][0] = c[0] / c[3] * 0.5f * static_cast<float>(w);
+        px[i][1] = c[1] / c[3] * 0.5f * static_cast<float>(h);
+    }
+    return true;
+}
+
 // The part of a quad that can show anything, for a blend mode where a texel of alpha 0 leaves
 // the target as it was. The quad must map an upright texel rectangle inside the texture
 // (corners 0..3 at left-top, left-bottom, right-bottom, right-top of it) onto a parallelogram
@@ -95,16 +108,14 @@ int TrimToInk(const QORGFX::JCUSTOMVERTEX* v, const TEXTURE& t, QORGFX::JCUSTOMV
 int ClipToTarget(const QORGFX::JCUSTOMVERTEX* v, const float* m, int w, int h, QORGFX::JCUSTOMVERTEX* out)
 {
     float px[4][2], depth[4];
+    if (!ProjectQuad(v, m, w, h, px, depth)) return 2;
+    // Target pixels from the top-left, y down.
     bool inside = true;
     const float left = -0.5f, right = static_cast<float>(w) - 0.5f, top = -0.5f, bottom = static_cast<float>(h) - 0.5f;
-    for (int i = 0; i < 4; ++i) {
-        float c[4];
-        for (int k = 0; k < 4; ++k) c[k] = v[i].x * m[k] + v[i].y * m[4 + k] + v[i].z * m[8 + k] + m[12 + k];
-        if (c[3] <= 0) return 2;
-        depth[i] = c[3];
-        px[i][0] = (c[0] / c[3] + 1) * 0.5f * static_cast<float>(w);
-        px[i][1] = (1 - c[1] / c[3]) * 0.5f * static_cast<float>(h);
-        inside = inside && px[i][0] > left && px[i][0] < right && px[i][1] > top && px[i][1] < bottom;
+    for (auto& p : px) {
+        p[0] += 0.5f * static_cast<float>(w);
+        p[1] = 0.5f * static_cast<float>(h) - p[1];
+        inside = inside && p[0] > left && p[0] < right && p[1] > top && p[1] < bottom;
     }
     if (inside) return 2;
     for (int i = 1; i < 4; ++i)
