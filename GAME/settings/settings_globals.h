@@ -5,6 +5,9 @@
 // Every subsystem reads them directly, from any thread.
 #pragma once
 
+// Also the engine widgets' pictures, texts and colour, which LoadConfig sets.
+#include "ST/widget/widget_look.h"
+
 // ---- resource.xml: single elements -------------------------------------------------------
 extern char* C_NAME_PROGRESS_FILE;
 extern char* chCURNAME;
@@ -103,14 +106,8 @@ extern char* chBONUS;
 extern char* chPARTIC_ICE_PIECE;
 
 // ---- resource.xml: gui --------------------------------------------------------------------
-extern char* chBUTTON_OK;
-extern char* chBUTTON_CANCEL;
 extern char* chBUTTONFLAT;
-extern char* chBUTTONPLUS;
-extern char* chBUTTONMINUS;
-extern char* chPTNS_GM_SLIDER;
 extern char* chPTNS_GM_CHBOX;
-extern char* chWINDOWMINI;
 extern char* chSTBACK;
 
 // ---- resource.xml: window_trophy (stems and extension of the trophy pictures) -------------
@@ -130,8 +127,6 @@ extern char* chLIDERPIC;
 extern char* chLIDERTABLE;
 extern char* chLIDERUNDER;
 extern char* chPLAYPLAYERS;
-extern char* chPLAYERSSTROKE;
-extern char* chPLAYERSBACK;
 extern char* chEDITBOX;
 extern char* chVIOLIN;
 extern char* chGEAR;
@@ -200,7 +195,6 @@ extern char* chSND_TOOL_OFF;
 extern char* chTEXT_PRODUCT_NAME;
 extern char* chTEXT_COMPANY_NAME;
 extern int C_WHITE_SPLAIN_EXTRA;
-extern int C_FONT_MAIN_COLOR;
 extern int BLACK_TRANSLUVENT;
 extern float BUTTONSOKANDCANCELINDENTY;
 extern int C_MAX_SAVES;
@@ -281,8 +275,6 @@ extern char* chTEXT_DEFAULT_NAME;
 extern char* chTEXT_TROFEI_BOARD_HEADER;
 extern char* chTEXT_PLAYER_SELECTION_ADD;
 extern char* chTEXT_PLAYER_SELECTION_DEL;
-extern char* chTEXT_NEW_PLAYER_HEADER;
-extern char* chTEXT_NEW_PLAYER_PLEASE;
 extern char* chTEXT_DIALOG_WIN_HEADER_1;
 extern char* chTEXT_DIALOG_WIN_SCORE;
 extern char* chTEXT_DIALOG_WIN_TIME;

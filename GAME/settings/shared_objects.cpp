@@ -2,8 +2,6 @@
 #include "GAME/settings/shared_objects.h"
 
 QOR::JFONT* loadingFont = nullptr;
-QOR::JFONT* comix = nullptr;
-QOR::JFONT* big = nullptr;
 QOR::JFONT* expenseFont = nullptr;
 JSPRITE* shadowSplain = nullptr;
 JSPRITE* whiteSplain = nullptr;
@@ -19,7 +17,6 @@ QOR::ST_A* eBack1 = nullptr;
 QOR::ST_A* eButtonDisabled = nullptr;
 QOR::ST_A* eButtonOver = nullptr;
 QOR::ST_A* eButtonPlay = nullptr;
-QOR::ST_A* eButton = nullptr;
 QOR::ST_A* eClosePocket = nullptr;
 QOR::ST_A* eElArrive = nullptr;
 QOR::ST_A* eConHi = nullptr;

@@ -4,6 +4,9 @@
 // and every user skips it.
 #pragma once
 
+// Also the two fonts and the click sound the engine widgets draw and play with.
+#include "ST/widget/widget_look.h"
+
 class JSPRITE;
 class JMOUSEB;
 class PARTIC_CIRCLE;
@@ -15,8 +18,6 @@ class PARTIC;
 
 // ---- fonts --------------------------------------------------------------------------------
 extern QOR::JFONT* loadingFont;
-extern QOR::JFONT* comix;
-extern QOR::JFONT* big;
 extern QOR::JFONT* expenseFont;
 
 // ---- sprites ------------------------------------------------------------------------------
@@ -41,7 +42,6 @@ extern QOR::ST_A* eBack1;
 extern QOR::ST_A* eButtonDisabled;
 extern QOR::ST_A* eButtonOver;
 extern QOR::ST_A* eButtonPlay;
-extern QOR::ST_A* eButton;
 extern QOR::ST_A* eClosePocket;
 extern QOR::ST_A* eElArrive;
 extern QOR::ST_A* eConHi;

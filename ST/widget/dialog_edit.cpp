@@ -2,13 +2,12 @@
 // OK / Cancel (Enter / Escape). It re-centres itself on every frame.
 #include "ST/widget/textbox.h"
 
-#include "GAME/settings/settings_globals.h"
-#include "GAME/settings/shared_objects.h"
 #include "ST/font/font.h"
 #include "ST/input/input.h"
 #include "ST/sound/sound.h"
 #include "ST/widget/button.h"
 #include "ST/widget/widget_local.h"
+#include "ST/widget/widget_look.h"
 
 namespace QOR {
 

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "GAME/settings/settings_globals.h"
 #include "ST/font/font.h"
 #include "ST/input/input.h"
 #include "ST/sprite/sprite.h"
 #include "ST/widget/slider.h"
 #include "ST/widget/widget_local.h"
+#include "ST/widget/widget_look.h"
 
 void JLISTBOX::ELEMENT::Render(int x, int y)
 {
