@@ -18,6 +18,7 @@ struct fPOINT {
     float x, y;
     fPOINT() {}
     fPOINT(float ax, float ay) : x(ax), y(ay) {}
+    fPOINT(const fPOINT&) = default;
 
     fPOINT& operator=(const fPOINT& o) { x = o.x; y = o.y; return *this; }
     fPOINT& operator=(float v) { x = v; y = v; return *this; }
