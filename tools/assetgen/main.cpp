@@ -166,7 +166,7 @@ struct FontStyle {
 
 const FontStyle kFontStyles[] = {
     {"chFONT_BIG", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 34, 2, false, 1024},
-    {"chFONT_COMIX", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", 24, 0, false, 1024},
+    {"chFONT_COMIX", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", 19, 0, false, 1024},
     {"chFONT_LOADING", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 34, 2, false, 1024},
     {"chFONT_EXPENSE", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 32, 2, true, 1024},
 };
