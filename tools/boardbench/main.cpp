@@ -9,7 +9,8 @@
 // driver and the present, no vertical sync) and of the game-side CPU time (this thread's CPU
 // time in the board's update and in its draw calls, before the renderer hands the frame to
 // GL). Then the process's private memory (Private_Clean + Private_Dirty of
-// /proc/self/smaps_rollup) with the pieces on the table minus the same with the empty window.
+// /proc/self/smaps_rollup) with the pieces on the table minus the same with the empty window,
+// and how much of that difference is pages of mapped files.
 // For comparison, (a) once more with the renderer's trimming of transparent margins off.
 // Usage: boardbench [--data DIR] [--frames N]   (needs a display; Xvfb works)
 #include <unistd.h>
@@ -66,6 +67,30 @@ long PrivateKb()
             sum += value;
         } else {
             std::getline(in, unit);
+        }
+    }
+    return sum;
+}
+
+// The part of the private memory that is pages of mapped files (libraries' code and data:
+// the shader compiler's code counts once the driver has compiled with it).
+long PrivateFileKb()
+{
+    std::ifstream in("/proc/self/smaps");
+    std::string line;
+    bool file = false;
+    long sum = 0;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        const size_t colon = line.find(':');
+        const bool header = colon == std::string::npos || line.find(' ') < colon;
+        if (header) {
+            // address perms offset dev inode [path]: a file when the inode is not 0.
+            char addr[64], perms[8], offset[32], dev[16];
+            long inode = 0;
+            file = std::sscanf(line.c_str(), "%63s %7s %31s %15s %ld", addr, perms, offset, dev, &inode) == 5 && inode != 0;
+        } else if (file && (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0)) {
+            sum += std::atol(line.c_str() + 14);
         }
     }
     return sum;
@@ -179,6 +204,7 @@ int main(int argc, char** argv)
         Game->Gfx.EndPostFrame();
     }
     const long emptyKb = PrivateKb();
+    const long emptyFileKb = PrivateFileKb();
 
     board = boardtool::NewBoard(o);
     std::filesystem::remove(picture);
@@ -225,6 +251,7 @@ int main(int argc, char** argv)
     top = board->ZOrder[0];
     std::vector<FRAME> one = DragCircle(top->GetPosX(), top->GetPosY(), frames);
     const long boardKb = PrivateKb();
+    const long boardFileKb = PrivateFileKb();
 
     // The same resting table with quads drawn whole, transparent margins included: what
     // cutting them down to their ink saves.
@@ -244,6 +271,8 @@ int main(int argc, char** argv)
     std::printf("(d) click to first drawn play frame: %.1f ms\n", cutMs);
     std::printf("private memory: empty window %.1f MB, with the board %.1f MB, the board's own %.1f MB\n",
                 emptyKb / 1024.0, boardKb / 1024.0, (boardKb - emptyKb) / 1024.0);
+    std::printf("  of the board's own, pages of mapped files (libraries' code and data) %.1f MB, the rest %.1f MB\n",
+                (boardFileKb - emptyFileKb) / 1024.0, (boardKb - boardFileKb - (emptyKb - emptyFileKb)) / 1024.0);
     delete board;
     return 0;
 }
