@@ -334,6 +334,15 @@ void ClearRect(int x, int y, int w, int h, uint32_t argb)
     glDisable(GL_SCISSOR_TEST);
 }
 
+void Scissor(int x, int y, int w, int h)
+{
+    const int glY = g.framebuffer ? y : g.drawableH - (y + h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, glY, w < 0 ? 0 : w, h < 0 ? 0 : h);
+}
+
+void NoScissor() { glDisable(GL_SCISSOR_TEST); }
+
 bool ReadPixels(int x, int y, int w, int h, uint32_t* out)
 {
     if (!g.context || w <= 0 || h <= 0) return false;

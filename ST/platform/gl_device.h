@@ -80,6 +80,10 @@ void BindTarget(void* window, uint32_t framebuffer, int w, int h);
 void Clear(uint32_t argb);
 // Clears w x h pixels at (x, y) of the bound target, top-left origin.
 void ClearRect(int x, int y, int w, int h, uint32_t argb);
+// Draws and clears from now on touch only w x h pixels at (x, y), top-left origin, of the
+// bound target, until NoScissor.
+void Scissor(int x, int y, int w, int h);
+void NoScissor();
 
 // Uploads the vertices once and runs the commands in order; matrices are 16 floats each.
 void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices);

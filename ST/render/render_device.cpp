@@ -64,6 +64,7 @@ static bool MakeSceneTarget(QORGFX& g, int w, int h)
     t->H = h;
     t->Dirty = false;
     g.Local->SceneClear = false;
+    g.Local->ShownValid = false;
     return g.Local->SceneFramebuffer != 0;
 }
 
@@ -159,24 +160,77 @@ static void ClearTarget(QORGFX& g)
     gl::ClearRect(x1 + 1, y0, w - 1 - x1, y1 - y0 + 1, g.ClearColor);
 }
 
-static void Flush(QORGFX& g)
+// Sends the pending commands as they are, after the clear the bound target is waiting for.
+static void SendPending(QORGFX& g)
 {
     QORGFX_LOCAL& l = *g.Local;
-    if (l.ClearPending) {
-        l.ClearPending = false;
-        ClearTarget(g);
-    }
     if (!l.Cmds.empty()) {
         gl::Draw(l.Verts.data(), static_cast<int>(l.Verts.size()), l.Cmds.data(), static_cast<int>(l.Cmds.size()),
                  l.Matrices.data());
         l.DrawCalls += l.Cmds.size();
     }
+}
+
+// Starts a new pending list; GL copies of freed textures go now.
+static void DropPending(QORGFX& g)
+{
+    QORGFX_LOCAL& l = *g.Local;
     l.Cmds.clear();
     l.Verts.clear();
     l.Matrices.clear();
     l.MatrixChanged = true;
     l.Batch += 1;
     for (uint32_t name : g.Store->TakeDeadGl()) gl::DeleteTexture(name);
+}
+
+static void Flush(QORGFX& g)
+{
+    QORGFX_LOCAL& l = *g.Local;
+    const bool sends = l.ClearPending || !l.Cmds.empty();
+    if (l.ClearPending) {
+        l.ClearPending = false;
+        ClearTarget(g);
+    }
+    SendPending(g);
+    // Part of the scene pass went out before its end: that pass is drawn whole.
+    if (sends && !l.OnBackBuffer && g.FrameState == 1) l.ScenePassSent = true;
+    DropPending(g);
+}
+
+// The end of the scene pass: drawn whole, on the tiles where it differs from what the scene
+// target shows, or not at all when it is the same. Its lists are kept to compare the next
+// pass with.
+static void FlushScenePass(QORGFX& g)
+{
+    QORGFX_LOCAL& l = *g.Local;
+    int box[4] = {0, 0, 0, 0};
+    int reuse = 2;
+    if (l.ReuseScene && l.ShownValid && l.SceneItemsExact && !l.ScenePassSent && l.ShownClear == g.ClearColor)
+        reuse = SceneDirtyBox(l, g.ModeW, g.ModeH, box);
+    const bool whole = !l.ScenePassSent;
+    if (reuse == 2) {
+        if (l.ClearPending) ClearTarget(g);
+        SendPending(g);
+    } else if (reuse == 1) {
+        gl::ClearRect(box[0], box[1], box[2], box[3], g.ClearColor);
+        gl::Scissor(box[0], box[1], box[2], box[3]);
+        SendPending(g);
+        gl::NoScissor();
+        l.ScenePassesCut += 1;
+    } else {
+        l.ScenePassesSkipped += 1;
+    }
+    l.ClearPending = false;
+    // A pass that went out in parts has lost its first part's lists.
+    l.ShownValid = whole && l.SceneItemsExact;
+    l.ShownItems.swap(l.SceneItems);
+    l.ShownVerts.swap(l.Verts);
+    l.ShownMatrices.swap(l.Matrices);
+    l.ShownClear = g.ClearColor;
+    l.SceneItems.clear();
+    l.SceneItemsExact = true;
+    l.ScenePassSent = false;
+    DropPending(g);
 }
 
 void RenderFlush(QORGFX& g) { Flush(g); }
@@ -220,7 +274,7 @@ int QORGFX::EndFrame()
 {
     if (FrameState != 1) return -1;
     FrameState = 2;
-    Flush(*this);
+    FlushScenePass(*this);
     return 0;
 }
 

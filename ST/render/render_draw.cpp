@@ -68,6 +68,7 @@ void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels)
     }
     t->Dirty = false;
     l.Uploads += 1;
+    t->Version = l.Uploads;
 }
 
 namespace {
@@ -79,20 +80,21 @@ struct GL_TEXTURE {
     bool Opaque;     // every texel has alpha 255 (no texture draws white)
     int W, H;        // texels; 0 without a texture
     const TEXTURE* Pixels;   // what is known of its texels; null for none or a render target
+    uint64_t Version;        // upload serial of those texels
 };
 
 // The GL copy of a texture, made or refreshed now if its pixels changed.
 GL_TEXTURE GlTexture(QORGFX& g, uint32_t tex)
 {
     TEXTURE* t = tex ? g.Store->Get(tex) : nullptr;
-    if (!t) return {0, false, 0, true, 0, 0, nullptr};
+    if (!t) return {0, false, 0, true, 0, 0, nullptr, 0};
     const bool stale = t->Set ? t->Set->GlName == 0 || t->GlName != t->Set->GlName : t->GlName == 0;
     if (!t->Target && (t->Dirty || stale)) RenderUpload(g, t);
     t->UsedInBatch = g.Local->Batch;
     const bool opaque = t->Opaque && !t->Target;
     const TEXTURE* known = t->Target ? nullptr : t;
-    if (t->Set) return {t->Set->GlName, t->Set->GlName != 0, t->Cell, opaque, t->W, t->H, known};
-    return {t->GlName, false, 0, opaque, t->W, t->H, known};
+    if (t->Set) return {t->Set->GlName, t->Set->GlName != 0, t->Cell, opaque, t->W, t->H, known, t->Version};
+    return {t->GlName, false, 0, opaque, t->W, t->H, known, t->Version};
 }
 
 // Texels one target pixel spans at most, along either axis, on a quad drawn with the row-vector
@@ -220,6 +222,12 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
     l.Verts.resize(l.Verts.size() + n);
     gl::Vertex* out = &l.Verts[first];
     for (int i = 0; i < n; ++i) out[i] = gl::Vertex{v[i].x, v[i].y, v[i].z, v[i].color, v[i].u, v[i].v, slot};
+    if (g.FrameState == 1 && !l.OnBackBuffer) {
+        // A texture without known pixels is the scene target itself: that pass cannot be kept.
+        if (name && !gt.Pixels) l.SceneItemsExact = false;
+        l.SceneItems.push_back(SCENE_ITEM{first, n, matrix, prim, blend, filter, pointSize, name,
+                                          gt.InAtlas ? gt.Cell : -1, gt.Version});
+    }
 }
 
 uint64_t QORGFX::TextureUploads() const { return Local->Uploads; }

@@ -18,6 +18,18 @@ JMATRIX MatPerspectiveFovLH(float fovy, float aspect, float zn, float zf);
 JMATRIX MatScaling(float sx, float sy, float sz);
 JMATRIX MatTranslation(float x, float y, float z);
 
+// A primitive drawn into the scene: its vertices and transform in the pending lists, and the
+// state that decides its pixels besides them (texture by GL name, atlas cell or -1, and the
+// upload that made its texels).
+struct SCENE_ITEM {
+    int First, Count, Matrix;
+    int Prim, Blend, Filter;
+    float PointSize;
+    uint32_t Name;
+    int Cell;
+    uint64_t Version;
+};
+
 struct QORGFX_LOCAL {
     std::vector<platform::gl::Vertex> Verts;
     std::vector<platform::gl::DrawCmd> Cmds;
@@ -39,6 +51,20 @@ struct QORGFX_LOCAL {
     bool TrimTransparent = true;
     // Quads reaching past the target's edges are cut to it (off only to compare).
     bool ClipToTarget = true;
+    // The scene target keeps what the last scene pass drew: ShownItems in order over
+    // ShownClear. A pass that draws the same again is not drawn; one that differs in a few
+    // primitives is drawn only on the tiles where they were and are (off only to compare).
+    bool ReuseScene = true;
+    std::vector<SCENE_ITEM> SceneItems;   // this scene pass's primitives so far
+    std::vector<SCENE_ITEM> ShownItems;   // and the shown pass's, over its own lists:
+    std::vector<platform::gl::Vertex> ShownVerts;
+    std::vector<float> ShownMatrices;
+    uint32_t ShownClear = 0;
+    bool ShownValid = false;              // ShownItems describe the scene target
+    bool SceneItemsExact = true;          // no primitive of this pass reads the scene target
+    bool ScenePassSent = false;           // this pass already went to the device (mid-pass)
+    uint64_t ScenePassesSkipped = 0;
+    uint64_t ScenePassesCut = 0;          // drawn on part of the target only
 };
 
 struct TEXTURE;
@@ -55,6 +81,13 @@ uint32_t* RenderPixels(QORGFX& g, TEXTURE* t);
 // and transform; separate keeps it out of the previous command.
 void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint32_t tex, float pointSize,
                 bool separate);
+// Scene reuse (render_scene_reuse.cpp): where this scene pass (SceneItems over the pending
+// lists) differs from what the scene target shows (ShownItems over the Shown lists), in whole
+// 64 x 64 tiles of the w x h target (the software rasteriser's own, so that drawing cut to
+// them gives the same pixels as drawing whole): 0 nowhere, 1 in box (x, y, w, h), 2 in too
+// much of it to cut.
+int SceneDirtyBox(const QORGFX_LOCAL& l, int w, int h, int box[4]);
+
 // Records QuadVerts as two triangles (0, 2, 1 and 0, 3, 2).
 void RenderQuadVerts(QORGFX& g, uint32_t tex);
 

@@ -73,6 +73,7 @@ struct TEXTURE {
     bool Lazy = false;      // pixels not allocated yet: they read as zero
     bool Released = false;  // pixels given up: the GL copy is the only one
     bool Opaque = false;    // every pixel of the GL copy has alpha 255
+    uint64_t Version = 0;   // serial of the upload that made the GL copy; 0 before any
     // Texels of the GL copy with any alpha lie in [InkX0, InkX1) x [InkY0, InkY1); empty when
     // every texel is transparent.
     int InkX0 = 0, InkY0 = 0, InkX1 = 0, InkY1 = 0;

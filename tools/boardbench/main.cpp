@@ -98,6 +98,7 @@ long PrivateFileKb()
 
 struct FRAME {
     double Wall, Game;
+    int Scene;   // the scene pass: 0 the same as shown, 1 drawn on some tiles, 2 drawn whole
 };
 
 GAME::PUZZLE_PIECES_SYSTEM* board = nullptr;
@@ -106,6 +107,8 @@ GAME::PUZZLE_PIECES_SYSTEM* board = nullptr;
 FRAME Frame()
 {
     QOR::ST_GAME* g = Game;
+    const QOR::QORGFX_LOCAL& l = *g->Gfx.Local;
+    const uint64_t skipped = l.ScenePassesSkipped, cut = l.ScenePassesCut;
     const auto t0 = Clock::now();
     g->Timer.Update();
     const double c0 = ThreadMs();
@@ -128,18 +131,22 @@ FRAME Frame()
         g->Gfx.EndPostFrame();
     }
     g->Input.Update(0);
-    return {Ms(t0, Clock::now()), game};
+    const int scene = l.ScenePassesSkipped != skipped ? 0 : l.ScenePassesCut != cut ? 1 : 2;
+    return {Ms(t0, Clock::now()), game, scene};
 }
 
 void Report(const char* name, const std::vector<FRAME>& frames)
 {
     std::vector<double> wall, game;
+    int scenes[3] = {0, 0, 0};
     for (const FRAME& f : frames) {
         wall.push_back(f.Wall);
         game.push_back(f.Game);
+        scenes[f.Scene] += 1;
     }
-    std::printf("%-34s frame median %6.2f ms  p95 %6.2f ms   game-side median %5.3f ms  p95 %5.3f ms\n", name,
-                Pct(wall, 0.5), Pct(wall, 0.95), Pct(game, 0.5), Pct(game, 0.95));
+    std::printf("%-34s frame median %6.2f ms  p95 %6.2f ms   game-side median %5.3f ms  p95 %5.3f ms"
+                "   scene kept/cut/whole %d/%d/%d\n",
+                name, Pct(wall, 0.5), Pct(wall, 0.95), Pct(game, 0.5), Pct(game, 0.95), scenes[0], scenes[1], scenes[2]);
 }
 
 std::string WritePicture()

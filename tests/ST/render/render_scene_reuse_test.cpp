@@ -1,0 +1,198 @@
+// The scene target keeps the last scene pass: a pass that is the same is not drawn again and
+// one that differs in a few primitives is drawn only where they were and are. Either way the
+// scene must hold exactly what drawing the pass whole gives.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ST/render/render.h"
+#include "ST/render/render_local.h"
+#include "support/gl_fixture.h"
+
+using testsupport::GlFixture;
+using testsupport::MakeQuad;
+
+namespace {
+
+constexpr int kW = 320, kH = 256;
+
+struct SPRITE {
+    float X, Y, Scale, Angle;
+    uint32_t Colour;
+    bool Filtered;
+};
+
+struct SCENE {
+    std::vector<SPRITE> Sprites;
+    float BoxX = 200;        // an outlined box: a quad and four lines
+    uint32_t Clear = 0xFF000000u;
+};
+
+// Which way the second frame went to the device.
+enum PASS_KIND { KEPT, CUT, WHOLE };
+
+class SceneReuse : public ::testing::Test {
+public:
+    GlFixture Fx;
+    uint32_t Back = 0, Piece = 0;
+
+    void SetUp() override
+    {
+        if (!Fx.Open(kW, kH)) GTEST_SKIP() << "no display";
+        // An opaque background and a piece-like texture: an inked middle in a transparent
+        // margin, every texel its own colour, some half transparent.
+        Back = Fx.Gfx.TextureCreate(40, 32);
+        uint32_t* b = Fx.Gfx.TextureLock(Back);
+        for (int i = 0; i < 40 * 32; ++i) b[i] = 0xFF000000u | (static_cast<uint32_t>(i) * 40503u & 0xFFFFFFu);
+        Fx.Gfx.TextureUnlock(Back);
+        Piece = Fx.Gfx.TextureCreate(24, 20);
+        Paint(Piece, 1);
+    }
+
+    void TearDown() override
+    {
+        Fx.Gfx.Local->ReuseScene = true;
+        if (Piece) Fx.Gfx.TextureFree(Piece);
+        if (Back) Fx.Gfx.TextureFree(Back);
+    }
+
+    void Paint(uint32_t tex, uint32_t seed)
+    {
+        uint32_t* p = Fx.Gfx.TextureLock(tex);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const bool ink = x >= 4 && x < 20 && y >= 3 && y < 17;
+                const uint32_t alpha = !ink ? 0 : (x + y) % 5 == 0 ? 0x80u : 0xFFu;
+                p[y * 24 + x] = alpha << 24 | ((static_cast<uint32_t>(y * 24 + x) + seed) * 2654435761u >> 8);
+            }
+        Fx.Gfx.TextureUnlock(tex);
+    }
+
+    void Draw(const SCENE& s)
+    {
+        QOR::QOR4 back = MakeQuad(40, 32, Back, 0xFFFFFFFFu, QOR::JENUM::BLEND_ALPHA);
+        Fx.Gfx.RenderQOR4(&back, 0, 0, kW / 40.0f, kH / 32.0f, 0, 0, 0);
+        for (const SPRITE& sp : s.Sprites) {
+            QOR::QOR4 q = MakeQuad(24, 20, Piece, sp.Colour);
+            Fx.Gfx.SetAnisotropic(sp.Filtered);
+            Fx.Gfx.RenderQOR4(&q, sp.X, sp.Y, sp.Scale, sp.Scale, sp.Angle, 12, 10);
+            Fx.Gfx.SetAnisotropic(false);
+        }
+        Fx.Gfx.RenderBox(s.BoxX, 30, s.BoxX + 50, 70, 0xFFFFFF00u, 0x8000FF00u);
+    }
+
+    // Draws a, then b; b's scene as drawn after a, and how it went to the device.
+    std::vector<uint32_t> After(const SCENE& a, const std::function<void()>& between, const SCENE& b, PASS_KIND* kind)
+    {
+        Fx.Gfx.ClearColor = a.Clear;
+        EXPECT_TRUE(Fx.Frame([&] { Draw(a); }));
+        if (between) between();
+        const uint64_t kept = Fx.Gfx.Local->ScenePassesSkipped, cut = Fx.Gfx.Local->ScenePassesCut;
+        Fx.Gfx.ClearColor = b.Clear;
+        EXPECT_TRUE(Fx.Frame([&] { Draw(b); }));
+        *kind = Fx.Gfx.Local->ScenePassesSkipped != kept ? KEPT : Fx.Gfx.Local->ScenePassesCut != cut ? CUT : WHOLE;
+        return Fx.SceneTexture();
+    }
+
+    // s drawn whole over a fresh scene.
+    std::vector<uint32_t> Whole(const SCENE& s)
+    {
+        Fx.Gfx.Local->ReuseScene = false;
+        Fx.Gfx.ClearColor = 0xFF123456u;
+        EXPECT_TRUE(Fx.Frame([&] {}));
+        Fx.Gfx.ClearColor = s.Clear;
+        EXPECT_TRUE(Fx.Frame([&] { Draw(s); }));
+        Fx.Gfx.Local->ReuseScene = true;
+        return Fx.SceneTexture();
+    }
+};
+
+SCENE Table()
+{
+    SCENE s;
+    // A third of a pixel off whole numbers, scaled, turned and filtered: the rasteriser's
+    // rounding is where a cut pass could differ from a whole one.
+    s.Sprites = {
+        {40.3f, 40.3f, 1, 0, 0xFFFFFFFFu, false},     {100.7f, 60.3f, 1.5f, 0, 0xFFFFFFFFu, true},
+        {180.3f, 150.3f, 2.3f, 1.5707964f, 0xFFFFFFFFu, true}, {250.3f, 200.3f, 1, 0, 0xCC000000u, false},
+        {252.3f, 202.3f, 1, 0, 0xFFFFFFFFu, false},   {60.5f, 210.5f, 1.2f, 0.3f, 0xFFE0C0A0u, true},
+    };
+    return s;
+}
+
+TEST_F(SceneReuse, KeptOrCutScenesHoldWhatWholeDrawingGives)
+{
+    struct CASE {
+        const char* name;
+        std::function<void(SCENE&)> change;
+        std::function<void(SceneReuse&)> between;
+        PASS_KIND kind;
+    };
+    const CASE cases[] = {
+        {"the same again", [](SCENE&) {}, nullptr, KEPT},
+        {"one piece moved a third of a pixel", [](SCENE& s) { s.Sprites[1].X += 0.33f; }, nullptr, CUT},
+        {"the turned piece moved across a tile edge", [](SCENE& s) { s.Sprites[2].Y -= 20; }, nullptr, CUT},
+        {"a piece tinted", [](SCENE& s) { s.Sprites[5].Colour = 0xFF8080FFu; }, nullptr, CUT},
+        {"a piece raised to the top", [](SCENE& s) { std::swap(s.Sprites[3], s.Sprites[4]); }, nullptr, CUT},
+        {"the first piece gone", [](SCENE& s) { s.Sprites.erase(s.Sprites.begin()); }, nullptr, CUT},
+        {"a piece added on top", [](SCENE& s) { s.Sprites.push_back({150, 120, 1, 0, 0xFFFFFFFFu, true}); }, nullptr, CUT},
+        {"the box and its lines moved", [](SCENE& s) { s.BoxX += 9; }, nullptr, CUT},
+        {"a piece filtered", [](SCENE& s) { s.Sprites[0].Filtered = true; }, nullptr, CUT},
+        {"the texture repainted", [](SCENE&) {}, [](SceneReuse& t) { t.Paint(t.Piece, 7); }, WHOLE},
+        {"the clear colour changed", [](SCENE& s) { s.Clear = 0xFF204060u; }, nullptr, WHOLE},
+        {"a piece moved far", [](SCENE& s) { s.Sprites[0].X = 290; s.Sprites[0].Y = 230; }, nullptr, WHOLE},
+    };
+    for (const CASE& c : cases) {
+        SCENE a = Table(), b = Table();
+        c.change(b);
+        Paint(Piece, 1);
+        PASS_KIND kind = WHOLE;
+        const std::vector<uint32_t> kept =
+            After(a, c.between ? std::function<void()>([&] { c.between(*this); }) : std::function<void()>(), b, &kind);
+        const std::vector<uint32_t> whole = Whole(b);
+        EXPECT_EQ(kind, c.kind) << c.name;
+        int wrong = 0;
+        for (size_t i = 0; i < whole.size(); ++i) wrong += kept[i] != whole[i];
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+}
+
+TEST_F(SceneReuse, NothingDrawnClearsWhatWasThere)
+{
+    PASS_KIND kind = KEPT;
+    const std::vector<uint32_t> after = After(Table(), nullptr, SCENE{{}, -100, 0xFF000000u}, &kind);
+    Fx.Gfx.Local->ReuseScene = false;
+    Fx.Gfx.ClearColor = 0xFF000000u;
+    // Only the background: a pass without the pieces and the box, drawn whole.
+    EXPECT_TRUE(Fx.Frame([&] {
+        QOR::QOR4 back = MakeQuad(40, 32, Back, 0xFFFFFFFFu, QOR::JENUM::BLEND_ALPHA);
+        Fx.Gfx.RenderQOR4(&back, 0, 0, kW / 40.0f, kH / 32.0f, 0, 0, 0);
+    }));
+    Fx.Gfx.Local->ReuseScene = true;
+    EXPECT_TRUE(Fx.SceneTexture() == after);
+
+    // And an empty pass after a drawn one leaves the clear colour everywhere.
+    Fx.Gfx.ClearColor = 0xFF000000u;
+    ASSERT_TRUE(Fx.Frame([&] { Draw(Table()); }));
+    ASSERT_TRUE(Fx.Frame([&] {}));
+    for (uint32_t p : Fx.SceneTexture()) ASSERT_EQ(p, 0xFF000000u);
+}
+
+TEST_F(SceneReuse, NewModeDrawsTheSamePassWhole)
+{
+    Fx.Gfx.ClearColor = 0xFF000000u;
+    ASSERT_TRUE(Fx.Frame([&] { Draw(Table()); }));
+    Fx.Gfx.ChangeVideoMode(kW - 64, kH - 64, false);
+    Fx.Gfx.SetAdaptScreen(kW - 64, kH - 64);
+    const uint64_t kept = Fx.Gfx.Local->ScenePassesSkipped, cut = Fx.Gfx.Local->ScenePassesCut;
+    ASSERT_TRUE(Fx.Frame([&] { Draw(Table()); }));
+    EXPECT_EQ(Fx.Gfx.Local->ScenePassesSkipped, kept);
+    EXPECT_EQ(Fx.Gfx.Local->ScenePassesCut, cut);
+    const std::vector<uint32_t> after = Fx.SceneTexture();
+    EXPECT_TRUE(after == Whole(Table()));
+    Fx.Gfx.ChangeVideoMode(kW, kH, false);
+    Fx.Gfx.SetAdaptScreen(kW, kH);
+}
+
+} // namespace
