@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "GAME/board/puzzle_pocket.h"
 #include "ST/widget/button.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
 #include "ST/particle/particle.h"
+#include "ST/render/render_local.h"
 #include "ST/shell/shell.h"
 #include "play_fixture.h"
 
@@ -305,4 +307,31 @@ TEST_F(BoardPlay, NinePiecesSolvedByDraggingThenTheWinFlashesRunOut)
     const PUZZLE_PIECES* c = t.B->Grid[0];
     EXPECT_NEAR(c->GetPosX(), 512 - 180 + c->CellSize.x / 2, 1);
     EXPECT_NEAR(c->GetPosY(), 384 - 180 + c->CellSize.y / 2, 1);
+}
+
+// Frames that redraw only the tiles that changed must leave the table as drawing it whole does.
+TEST_F(BoardPlay, ADraggedPieceLeavesNoTrace)
+{
+    TABLE t(360, 360, 3, false);
+    int x = 0, y = 0;
+    ASSERT_TRUE(t.Spot(t.At(1, 1), &x, &y));
+    t.Press(x, y);
+    for (int i = 1; i <= 20; ++i) {
+        t.MoveTo(x + i * 13, y + i * 5);
+        t.Frame();
+    }
+    // Held still until its lift has settled: the frames are the same from then on.
+    t.Run(1.0f);
+    const int w = Game->GetScreenWidth(), h = Game->GetScreenHeight();
+    std::vector<uint32_t> kept(static_cast<size_t>(w) * h), whole(kept.size());
+    const uint64_t before = Game->Gfx.Local->ScenePassesSkipped;
+    t.Frame();
+    EXPECT_GT(Game->Gfx.Local->ScenePassesSkipped, before);
+    ASSERT_TRUE(Game->Gfx.ReadPixels(true, 0, 0, w, h, kept.data()));
+    Game->Gfx.Local->ReuseScene = false;
+    t.Frame();
+    Game->Gfx.Local->ReuseScene = true;
+    ASSERT_TRUE(Game->Gfx.ReadPixels(true, 0, 0, w, h, whole.data()));
+    EXPECT_TRUE(kept == whole);
+    t.Release();
 }
