@@ -14,6 +14,7 @@
 #include "ST/file/file.h"
 #include "ST/font/font.h"
 #include "ST/pixel/pixel.h"
+#include "ST/platform/audio.h"
 #include "ST/platform/gl_device.h"
 #include "ST/platform/image_sdl.h"
 #include "ST/shell/shell.h"
@@ -32,6 +33,15 @@ void RemoveHome()
     std::error_code ec;
     fs::current_path(fs::temp_directory_path(), ec);
     if (!g_home.empty()) fs::remove_all(g_home, ec);
+}
+
+// The GL context and the audio device go before the process ends: their threads (the
+// software rasteriser's among them) must not be running while exit-time checks walk the
+// process, as the leak checker of the sanitizer build does.
+void CloseDevices()
+{
+    platform::AudioShutdown();
+    platform::gl::DestroyContext();
 }
 
 // A fresh folder that is both HOME and the working folder; the game data is linked in.
@@ -103,6 +113,7 @@ bool OpenStage(const std::string& gameDir, int w, int h, bool visible)
     Game->SetClearColor(static_cast<int>(0xFF303030u));
     Game->Init("ScreensCo", "Screens");
     if (!Game->App.hWnd) return false;
+    std::atexit(CloseDevices);
     // Screens are looked at frame by frame; nothing waits for a retrace.
     platform::gl::SetSwapInterval(0);
     if (!LoadShared()) return false;
