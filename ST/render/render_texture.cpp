@@ -191,6 +191,20 @@ int QORGFX::TextureFree(uint32_t tex)
     return Store->Free(tex);
 }
 
+int QORGFX::TextureDropCopy(uint32_t tex) { return Store->DropGl(tex) ? 0 : -1; }
+
+int QORGFX::TextureKeepOnlyCopy(uint32_t tex)
+{
+    TEXTURE* t = Store->Get(tex);
+    if (!t || t->Target || t->Set || t->Released || !Device || !gl::OnContextThread()) return -1;
+    if (t->Dirty || !t->GlName) RenderUpload(*this, t);
+    if (t->Dirty || !t->GlName) return -1;
+    PIXELS().swap(t->Pixels);
+    t->Lazy = false;
+    t->Released = true;
+    return 0;
+}
+
 int QORGFX::GetTextureW(uint32_t tex)
 {
     TEXTURE* t = Store->Get(tex);

@@ -8,6 +8,7 @@
 
 #include "ST/base/globals.h"
 #include "ST/file/file.h"
+#include "ST/platform/memory.h"
 #include "ST/platform/thread.h"
 #include "ST/shell/shell_local.h"
 
@@ -20,7 +21,11 @@ ST_GAME* JGAMENAME = nullptr;
 
 ST_GAME* GetGame()
 {
-    if (!JGAMENAME) JGAMENAME = new ST_GAME;
+    if (!JGAMENAME) {
+        // Pictures, masks and textures come and go by the megabyte: freed, they go back.
+        platform::MapLargeBuffers();
+        JGAMENAME = new ST_GAME;
+    }
     return JGAMENAME;
 }
 

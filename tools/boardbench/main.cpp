@@ -4,7 +4,8 @@
 //   (b) all 405 pieces selected with a rubber band and dragged together;
 //   (c) one piece dragged while the other 404 rest;
 //   (d) from the click that starts the cut (board state 3) to the first drawn play frame
-//       with every piece on the table.
+//       with every piece on the table (after one frame of the preview with the cut grid, as
+//       the piece-count screen shows it).
 // For (a)-(c): the median and 95th percentile of the whole frame (update, drawing, the
 // driver and the present, no vertical sync) and of the game-side CPU time (this thread's CPU
 // time in the board's update and in its draw calls, before the renderer hands the frame to
@@ -215,6 +216,13 @@ int main(int argc, char** argv)
 
     board = boardtool::NewBoard(o);
     std::filesystem::remove(picture);
+    // The piece-count screen shows the picture with the cut grid first, as in the game.
+    board->State = GAME::BOARD_STATE_PREVIEW;
+    Game->Gfx.BeginFrame();
+    board->Render(0);
+    Game->Gfx.EndFrame();
+    Game->Gfx.BeginPostFrame();
+    Game->Gfx.EndPostFrame();
     // (d): the hub sets state 3 on the click; the next update cuts and the frame after draws.
     board->State = GAME::BOARD_STATE_CUT;
     Game->Input.EventMouseMove(1915, 1075);

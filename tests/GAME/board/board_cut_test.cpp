@@ -155,15 +155,16 @@ TEST(BoardCut, WithAWindowPiecesGoStraightToGlAndReadBackTheSame)
     Board b(1024, 768, 6, 0.7f, true);
     const uint64_t uploads = fx.Gfx.TextureUploads();
     b->Narezator();
-    // Every piece reached GL during the cut; drawing them all uploads nothing more and takes
-    // one call (plus the copy of the scene).
-    EXPECT_EQ(fx.Gfx.TextureUploads() - uploads, b->Grid.size());
+    // Every piece reached GL during the cut, and the picture (which keeps only its GL copy
+    // after a cut); drawing them all uploads nothing more and takes one call (plus the copy of
+    // the scene).
+    EXPECT_EQ(fx.Gfx.TextureUploads() - uploads, b->Grid.size() + 1);
     const uint64_t calls = fx.Gfx.DrawCalls();
     ASSERT_TRUE(fx.Frame([&] {
         for (PUZZLE_PIECES* p : b->ZOrder) p->Render();
     }));
     EXPECT_EQ(fx.Gfx.DrawCalls() - calls, 2u);
-    EXPECT_EQ(fx.Gfx.TextureUploads() - uploads, b->Grid.size());
+    EXPECT_EQ(fx.Gfx.TextureUploads() - uploads, b->Grid.size() + 1);
     // Locking reads the pieces back from GL: the same pixels as a cut kept in memory.
     EXPECT_EQ(b.Hash(), inMemory);
 }

@@ -12,6 +12,8 @@
 #include "ST/base/globals.h"
 #include "ST/particle/particle.h"
 #include "ST/render/render_local.h"
+#include "ST/render/texture_store.h"
+#include "ST/sprite/sprite.h"
 #include "ST/shell/shell.h"
 #include "play_fixture.h"
 
@@ -334,4 +336,27 @@ TEST_F(BoardPlay, ADraggedPieceLeavesNoTrace)
     ASSERT_TRUE(Game->Gfx.ReadPixels(true, 0, 0, w, h, whole.data()));
     EXPECT_TRUE(kept == whole);
     t.Release();
+}
+
+// After the cut the mask keeps its pixels only (play never draws it) and the picture its GL
+// copy only; the picture's pixels still read back whole for another cut.
+TEST_F(BoardPlay, AfterTheCutTheMaskAndThePictureKeepOneCopyEach)
+{
+    TABLE t(360, 240, 3, false);
+    QOR::QORGFX& g = Game->Gfx;
+    const QOR::TEXTURE* mask = g.Store->Get(t.B->GridMask->GetTexture());
+    const QOR::TEXTURE* picture = g.Store->Get(t.B->Picture->GetTexture());
+    ASSERT_TRUE(mask && picture);
+    EXPECT_EQ(mask->GlName, 0u);
+    EXPECT_EQ(mask->Pixels.size(), 360u * 240u);
+    EXPECT_TRUE(picture->Released);
+    EXPECT_NE(picture->GlName, 0u);
+    const uint32_t* px = g.TextureLockRead(t.B->Picture->GetTexture());
+    ASSERT_NE(px, nullptr);
+    int wrong = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 360; ++x)
+            wrong += px[y * 360 + x] != (0xFF000000u | static_cast<uint32_t>((x * 255 / 360) << 16 | (y * 255 / 240) << 8 |
+                                                                            (((x ^ y) & 0x3F) + 0x40)));
+    EXPECT_EQ(wrong, 0);
 }

@@ -1,0 +1,12 @@
+// How the process takes memory from the system.
+#pragma once
+
+namespace platform {
+
+// Buffers of a megabyte and more (pictures, masks, the software renderer's textures) are
+// mapped from the system each time and go back to it when freed. By default the C library
+// raises that bound to the size of the first such buffer freed and from then on keeps them in
+// its heap, where freed ones stay counted to the process.
+void MapLargeBuffers();
+
+} // namespace platform
