@@ -249,10 +249,10 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
     CompleteVectorBorder();
     WaveStep = 0.4f / (Cols + Rows - 2) * 2;
     FlashesLeft = 12;
-    // Both are the picture's size and each is needed one way only from now on: play never
-    // draws the mask (the piece-count preview does), and only another cut reads the picture's
-    // pixels (back from GL, which keeps the copy that play draws).
-    qor->TextureDropCopy(maskTex);
+    // Both are the picture's size. Play never shows the mask (the piece-count screen draws its
+    // own grid into it first), and only another cut reads the picture's pixels (back from GL,
+    // which keeps the copy that play draws).
+    qor->TextureEmpty(maskTex);
     qor->TextureKeepOnlyCopy(picTex);
     return 0;
 }

@@ -3,10 +3,10 @@
 
 namespace platform {
 
-// Buffers of a megabyte and more (pictures, masks, the software renderer's textures) are
-// mapped from the system each time and go back to it when freed. By default the C library
-// raises that bound to the size of the first such buffer freed and from then on keeps them in
-// its heap, where freed ones stay counted to the process.
+// Buffers of a megabyte and more (pictures, masks, the software renderer's textures and
+// scenes) are mapped from the system each time and go back to it when freed. By default the
+// C library raises that bound to the size of the largest such buffer freed so far and from
+// then on keeps them in its heap, where freed ones stay counted to the process.
 void MapLargeBuffers();
 
 } // namespace platform

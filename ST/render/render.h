@@ -164,12 +164,12 @@ public:
     const uint32_t* TextureLockRead(uint32_t tex);
     int TextureUnlock(uint32_t tex);
     int TextureFree(uint32_t tex);
-    // Frees the GL copy of a texture that keeps its pixels in memory, for one that will not be
-    // drawn for a long while; the next draw makes the copy again. Draws already recorded keep
-    // it. 0, or -1 when the texture has no such copy (set members and textures whose pixels
-    // live only in GL keep theirs).
-    int TextureDropCopy(uint32_t tex);
-    // The other way round: gives up the pixels in memory of a texture of its own once its GL
+    // Gives up both the pixels and the GL copy of a texture of its own whose content is no
+    // longer needed (it is drawn again before it is shown); until written it reads and draws
+    // as all zero, as a new one does. Draws already recorded keep the old copy. 0, or -1 for
+    // set members, the scene target and permanent textures.
+    int TextureEmpty(uint32_t tex);
+    // Gives up the pixels in memory of a texture of its own once its GL
     // copy is current (made now if needed), as TextureWrite without keepInMemory leaves it. GL
     // thread only; 0, or -1.
     int TextureKeepOnlyCopy(uint32_t tex);

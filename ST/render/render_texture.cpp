@@ -191,7 +191,7 @@ int QORGFX::TextureFree(uint32_t tex)
     return Store->Free(tex);
 }
 
-int QORGFX::TextureDropCopy(uint32_t tex) { return Store->DropGl(tex) ? 0 : -1; }
+int QORGFX::TextureEmpty(uint32_t tex) { return Store->Empty(tex) ? 0 : -1; }
 
 int QORGFX::TextureKeepOnlyCopy(uint32_t tex)
 {

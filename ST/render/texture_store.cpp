@@ -121,17 +121,20 @@ int TEXTURE_STORE::Free(uint32_t handle)
     return 0;
 }
 
-bool TEXTURE_STORE::DropGl(uint32_t handle)
+bool TEXTURE_STORE::Empty(uint32_t handle)
 {
     std::lock_guard<std::mutex> g(Lock);
     if (handle == 0 || handle > Table.size()) return false;
     TEXTURE* t = Table[handle - 1].get();
-    if (!t || t->Set || t->Target || t->Released || !t->GlName ||
-        t->Pixels.size() != static_cast<size_t>(t->W) * static_cast<size_t>(t->H))
-        return false;
-    DeadGl.push_back(t->GlName);
+    if (!t || t->Set || t->Target || t->Permanent) return false;
+    if (t->GlName) DeadGl.push_back(t->GlName);
     t->GlName = 0;
+    PIXELS().swap(t->Pixels);
+    t->Lazy = true;
+    t->Released = false;
     t->Dirty = true;
+    t->Opaque = false;
+    t->InkX0 = t->InkY0 = t->InkX1 = t->InkY1 = 0;
     return true;
 }
 

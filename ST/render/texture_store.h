@@ -94,10 +94,10 @@ public:
     TEXTURE* Get(uint32_t handle);
     // 0 freed; -1 unknown or permanent.
     int Free(uint32_t handle);
-    // The GL copy of a texture of its own that keeps its pixels in memory goes (its name waits
-    // with those of freed textures); the next draw makes it again. False when there is none
-    // or the texture is not such a one.
-    bool DropGl(uint32_t handle);
+    // A texture of its own gives up its pixels and its GL copy (the name waits with those of
+    // freed textures) and reads as zero until written. False for set members, the scene
+    // target, permanent and unknown handles.
+    bool Empty(uint32_t handle);
     // GL names of freed textures, handed over once.
     std::vector<uint32_t> TakeDeadGl();
     // Every GL name in use (for tearing the device down) and forgetting them.

@@ -2,10 +2,12 @@
 // the board, a parallel build equal to a single-threaded one, and the mended failure cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "GAME/board/board.h"
+#include "GAME/board/cut_geometry.h"
 #include "GAME/board/cut_pieces.h"
 #include "board_fixture.h"
 #include "support/gl_fixture.h"
@@ -174,7 +176,11 @@ TEST(BoardCut, SinglePieceCutMatchesTheBatch)
     Board b(1024, 768, 4, 0.5f, false);
     b->Narezator();
     GAME::CUT_LAYOUT l = GAME::ComputeCutLayout(1024, 768, 4, 0.5f);
-    const uint32_t* mask = qor->TextureLock(b->GridMask->GetTexture());
+    // The board empties its mask after the cut; the one piece is cut from the same mask.
+    uint32_t* mask = qor->TextureLock(b->GridMask->GetTexture());
+    ASSERT_NE(mask, nullptr);
+    std::fill(mask, mask + 1024 * 768, 0xFFFFFFFFu);
+    GAME::DrawCutGrid(l, GAME::ComputeCutNodes(l), 0, mask, iPOINT(1024, 768), nullptr);
     const int c = 2, r = 1, i = r * b->Cols + c;
     const iPOINT seed = GAME::CheckedPieceSeed(l, &b->Outlines[i * GAME::kOutlinePoints], c, r, mask, iPOINT(1024, 768));
     qor->TextureUnlock(b->GridMask->GetTexture());

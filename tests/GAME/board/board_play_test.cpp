@@ -338,9 +338,9 @@ TEST_F(BoardPlay, ADraggedPieceLeavesNoTrace)
     t.Release();
 }
 
-// After the cut the mask keeps its pixels only (play never draws it) and the picture its GL
-// copy only; the picture's pixels still read back whole for another cut.
-TEST_F(BoardPlay, AfterTheCutTheMaskAndThePictureKeepOneCopyEach)
+// After the cut the mask keeps nothing (play never shows it) and the picture its GL copy
+// only; the picture's pixels still read back whole for another cut.
+TEST_F(BoardPlay, AfterTheCutTheMaskIsEmptyAndThePictureOnlyInGl)
 {
     TABLE t(360, 240, 3, false);
     QOR::QORGFX& g = Game->Gfx;
@@ -348,7 +348,7 @@ TEST_F(BoardPlay, AfterTheCutTheMaskAndThePictureKeepOneCopyEach)
     const QOR::TEXTURE* picture = g.Store->Get(t.B->Picture->GetTexture());
     ASSERT_TRUE(mask && picture);
     EXPECT_EQ(mask->GlName, 0u);
-    EXPECT_EQ(mask->Pixels.size(), 360u * 240u);
+    EXPECT_TRUE(mask->Pixels.empty());
     EXPECT_TRUE(picture->Released);
     EXPECT_NE(picture->GlName, 0u);
     const uint32_t* px = g.TextureLockRead(t.B->Picture->GetTexture());

@@ -274,52 +274,56 @@ TEST_F(Draw, ReadLockKeepsTheGlCopyWriteLockRefreshesIt)
     fx.Gfx.TextureFree(tex);
 }
 
-// A texture can keep only one of its two copies: its pixels (the GL copy is made again when
-// next drawn) or its GL copy (a lock reads the pixels back). Either way it draws and reads as
-// before; a draw recorded before the GL copy goes still shows it.
-TEST_F(Draw, TexturesKeepOnlyTheirPixelsOrOnlyTheirGlCopy)
+// A texture can keep only its GL copy (a lock reads the pixels back) or give up both and
+// read as zero until written; a draw recorded before the GL copy goes still shows it.
+TEST_F(Draw, TexturesKeepOnlyTheirGlCopyOrNothing)
 {
     uint32_t tex = fx.Gfx.TextureCreate(2, 2);
     const uint32_t colours[4] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u};
     std::copy(colours, colours + 4, fx.Gfx.TextureLock(tex));
     fx.Gfx.TextureUnlock(tex);
     QOR::QOR4 q = MakeQuad(2, 2, tex, 0xFFFFFFFF);
-    auto shows = [&] {
+    auto shows = [&](bool drawn) {
         for (int i = 0; i < 4; ++i)
-            if (fx.Pixel(10 + i % 2, 10 + i / 2) != colours[i]) return false;
+            if (fx.Pixel(10 + i % 2, 10 + i / 2) != (drawn ? colours[i] : 0xFF000000u)) return false;
         return true;
     };
 
-    // Nothing to drop before the first draw; a drop while a draw is recorded keeps that draw.
-    EXPECT_EQ(fx.Gfx.TextureDropCopy(tex), -1);
-    ASSERT_TRUE(fx.Frame([&] {
-        fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0);
-        EXPECT_EQ(fx.Gfx.TextureDropCopy(tex), 0);
-    }));
-    EXPECT_TRUE(shows());
-    EXPECT_EQ(fx.Gfx.TextureDropCopy(tex), -1);
-    const uint64_t uploads = fx.Gfx.TextureUploads();
-    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0); }));
-    EXPECT_EQ(fx.Gfx.TextureUploads(), uploads + 1);
-    EXPECT_TRUE(shows());
-
     // Only the GL copy: the pixels come back from it, and the next draw uploads nothing.
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0); }));
+    const uint64_t uploads = fx.Gfx.TextureUploads();
     ASSERT_EQ(fx.Gfx.TextureKeepOnlyCopy(tex), 0);
     EXPECT_EQ(fx.Gfx.TextureKeepOnlyCopy(tex), -1);
-    EXPECT_EQ(fx.Gfx.TextureDropCopy(tex), -1);
     const uint32_t* read = fx.Gfx.TextureLockRead(tex);
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(std::equal(colours, colours + 4, read));
     ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0); }));
-    EXPECT_EQ(fx.Gfx.TextureUploads(), uploads + 1);
-    EXPECT_TRUE(shows());
+    EXPECT_EQ(fx.Gfx.TextureUploads(), uploads);
+    EXPECT_TRUE(shows(true));
 
-    // Textures that live only in GL or share an atlas keep their copies.
+    // Emptied while a draw is recorded: that draw still shows the old texels; the next draws
+    // nothing, and reads give zeros until the texture is written again.
+    ASSERT_TRUE(fx.Frame([&] {
+        fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0);
+        EXPECT_EQ(fx.Gfx.TextureEmpty(tex), 0);
+    }));
+    EXPECT_TRUE(shows(true));
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0); }));
+    EXPECT_TRUE(shows(false));
+    read = fx.Gfx.TextureLockRead(tex);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(std::all_of(read, read + 4, [](uint32_t p) { return p == 0; }));
+    std::copy(colours, colours + 4, fx.Gfx.TextureLock(tex));
+    fx.Gfx.TextureUnlock(tex);
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0); }));
+    EXPECT_TRUE(shows(true));
+
+    // Textures that share an atlas, and the scene target, keep their copies.
     uint32_t set[2];
     ASSERT_EQ(fx.Gfx.TextureCreateMany(2, 2, 2, set), 2);
-    EXPECT_EQ(fx.Gfx.TextureDropCopy(set[0]), -1);
+    EXPECT_EQ(fx.Gfx.TextureEmpty(set[0]), -1);
     EXPECT_EQ(fx.Gfx.TextureKeepOnlyCopy(set[0]), -1);
-    EXPECT_EQ(fx.Gfx.TextureDropCopy(fx.Gfx.GetScreen()), -1);
+    EXPECT_EQ(fx.Gfx.TextureEmpty(fx.Gfx.GetScreen()), -1);
     for (uint32_t t : set) fx.Gfx.TextureFree(t);
     fx.Gfx.TextureFree(tex);
 }
