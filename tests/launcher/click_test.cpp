@@ -8,6 +8,7 @@
 #include "launcher_fixture.h"
 #include "support/private_x.h"
 
+#include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@ using RootFn = unsigned long (*)(void*);
 using QueryTreeFn = int (*)(void*, unsigned long, unsigned long*, unsigned long*, unsigned long**, unsigned*);
 using FetchNameFn = int (*)(void*, unsigned long, char**);
 using FreeFn = int (*)(void*);
+using AttributesFn = int (*)(void*, unsigned long, XWindowAttributes*);
 
 
 struct Pointer {
@@ -39,13 +41,15 @@ struct Pointer {
         d = reinterpret_cast<OpenDisplayFn>(dlsym(x11, "XOpenDisplay"))(display.c_str());
         return d != nullptr;
     }
-    // True once a top-level window named caption exists.
+    // True once a top-level window named caption is on screen: clicks before it is mapped
+    // would go to the root window and be lost.
     bool HasWindow(const char* caption)
     {
         auto root_of = reinterpret_cast<RootFn>(dlsym(x11, "XDefaultRootWindow"));
         auto query = reinterpret_cast<QueryTreeFn>(dlsym(x11, "XQueryTree"));
         auto fetch = reinterpret_cast<FetchNameFn>(dlsym(x11, "XFetchName"));
         auto xfree = reinterpret_cast<FreeFn>(dlsym(x11, "XFree"));
+        auto attributes = reinterpret_cast<AttributesFn>(dlsym(x11, "XGetWindowAttributes"));
         unsigned long root = 0, parent = 0, *children = nullptr;
         unsigned n = 0;
         if (!query(d, root_of(d), &root, &parent, &children, &n)) return false;
@@ -53,7 +57,8 @@ struct Pointer {
         for (unsigned i = 0; i < n && !found; ++i) {
             char* name = nullptr;
             if (fetch(d, children[i], &name) && name) {
-                found = std::string(name) == caption;
+                XWindowAttributes a{};
+                found = std::string(name) == caption && attributes(d, children[i], &a) && a.map_state == IsViewable;
                 xfree(name);
             }
         }
