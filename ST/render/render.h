@@ -169,9 +169,8 @@ public:
     // as all zero, as a new one does. Draws already recorded keep the old copy. 0, or -1 for
     // set members, the scene target and permanent textures.
     int TextureEmpty(uint32_t tex);
-    // Gives up the pixels in memory of a texture of its own once its GL
-    // copy is current (made now if needed), as TextureWrite without keepInMemory leaves it. GL
-    // thread only; 0, or -1.
+    // Gives up the pixels in memory of a texture of its own once its GL copy is current (made
+    // now if needed), as TextureWrite without keepInMemory leaves it. GL thread only; 0, or -1.
     int TextureKeepOnlyCopy(uint32_t tex);
     int GetTextureW(uint32_t tex);
     int GetTextureH(uint32_t tex);

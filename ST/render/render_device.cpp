@@ -121,13 +121,10 @@ static bool FirstDrawCovers(const QORGFX_LOCAL& l, int w, int h, int* x0, int* y
     const float* m = &l.Matrices[16 * static_cast<size_t>(c.matrix)];
     float x[4], y[4];
     for (int i = 0; i < 4; ++i) {
-        const gl::Vertex& v = l.Verts[static_cast<size_t>(c.first + i)];
-        float p[4];
-        for (int k = 0; k < 4; ++k) p[k] = v.x * m[k] + v.y * m[4 + k] + v.z * m[8 + k] + m[12 + k];
-        if (p[3] <= 0) return false;
-        // Target pixels with their centres on integers, y down.
-        x[i] = (p[0] / p[3] + 1) * 0.5f * static_cast<float>(w);
-        y[i] = (1 - p[1] / p[3]) * 0.5f * static_cast<float>(h);
+        float p[2];
+        if (!TargetPixel(l.Verts[static_cast<size_t>(c.first + i)], m, w, h, p)) return false;
+        x[i] = p[0];
+        y[i] = p[1];
     }
     // Corners go round the quad: a rectangle on the axes has 0 and 1, 2 and 3 on one column,
     // 0 and 3, 1 and 2 on one row.

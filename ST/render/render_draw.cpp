@@ -191,7 +191,7 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
     int slot = -1;
     if (follows && last->blend == blend) {
         if (gt.InAtlas) {
-            // Members of one set join whatever their layer.
+            // Members of one set join whatever their cell.
             if (last->atlas && last->textures[0] == name) slot = gt.Cell;
         } else if (!last->atlas) {
             for (int i = 0; i < last->textureCount; ++i)

@@ -17,6 +17,9 @@ JMATRIX MatLookAtLH(const JVECTOR3& eye, const JVECTOR3& at, const JVECTOR3& up)
 JMATRIX MatPerspectiveFovLH(float fovy, float aspect, float zn, float zf);
 JMATRIX MatScaling(float sx, float sy, float sz);
 JMATRIX MatTranslation(float x, float y, float z);
+// A recorded vertex through the row-vector transform m onto a w x h target: pixels with their
+// centres on integers, y down. False when it is not in front of the eye.
+bool TargetPixel(const platform::gl::Vertex& v, const float* m, int w, int h, float out[2]);
 
 // A primitive drawn into the scene: its vertices and transform in the pending lists, and the
 // state that decides its pixels besides them (texture by GL name, atlas cell or -1, and the

@@ -86,4 +86,14 @@ JMATRIX MatTranslation(float x, float y, float z)
     return r;
 }
 
+bool TargetPixel(const platform::gl::Vertex& v, const float* m, int w, int h, float out[2])
+{
+    float c[4];
+    for (int k = 0; k < 4; ++k) c[k] = v.x * m[k] + v.y * m[4 + k] + v.z * m[8 + k] + m[12 + k];
+    if (!(c[3] > 0)) return false;
+    out[0] = (c[0] / c[3] + 1) * 0.5f * static_cast<float>(w);
+    out[1] = (1 - c[1] / c[3]) * 0.5f * static_cast<float>(h);
+    return true;
+}
+
 } // namespace QOR

@@ -51,17 +51,14 @@ void AddBox(const PASS& pass, const SCENE_ITEM& it, int w, int h, int* x0, int* 
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
     for (int i = 0; i < it.Count; ++i) {
-        const gl::Vertex& v = pass.Verts[static_cast<size_t>(it.First + i)];
-        float c[4];
-        for (int k = 0; k < 4; ++k) c[k] = v.x * m[k] + v.y * m[4 + k] + v.z * m[8 + k] + m[12 + k];
+        float p[2];
         // A corner behind the eye can put the primitive anywhere.
-        if (!(c[3] > 0)) {
+        if (!TargetPixel(pass.Verts[static_cast<size_t>(it.First + i)], m, w, h, p)) {
             *x0 = *y0 = 0;
             *x1 = w;
             *y1 = h;
             return;
         }
-        const float p[2] = {(c[0] / c[3] + 1) * 0.5f * fw, (1 - c[1] / c[3]) * 0.5f * fh};
         for (int k = 0; k < 2; ++k) {
             lo[k] = std::fmin(lo[k], p[k]);
             hi[k] = std::fmax(hi[k], p[k]);

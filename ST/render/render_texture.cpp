@@ -107,6 +107,14 @@ uint32_t* RenderPixels(QORGFX& g, TEXTURE* t)
     return t->Pixels.data();
 }
 
+// The texture keeps only its current GL copy; a lock reads the pixels back from it.
+static void KeepOnlyGlCopy(TEXTURE* t)
+{
+    PIXELS().swap(t->Pixels);
+    t->Lazy = false;
+    t->Released = true;
+}
+
 uint32_t QORGFX::TextureCreate(int w, int h)
 {
     uint32_t t = Store->Create(w, h);
@@ -142,9 +150,7 @@ int QORGFX::TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory
     if (Device && gl::OnContextThread()) {
         RenderUpload(*this, t, pixels);
         if (!t->Dirty && !keepInMemory) {
-            PIXELS().swap(t->Pixels);
-            t->Lazy = false;
-            t->Released = true;
+            KeepOnlyGlCopy(t);
             return 0;
         }
     } else {
@@ -199,9 +205,7 @@ int QORGFX::TextureKeepOnlyCopy(uint32_t tex)
     if (!t || t->Target || t->Set || t->Released || !Device || !gl::OnContextThread()) return -1;
     if (t->Dirty || !t->GlName) RenderUpload(*this, t);
     if (t->Dirty || !t->GlName) return -1;
-    PIXELS().swap(t->Pixels);
-    t->Lazy = false;
-    t->Released = true;
+    KeepOnlyGlCopy(t);
     return 0;
 }
 
