@@ -150,8 +150,10 @@ TEST_F(ShellLoop, RunWaitsForTheNextFrameInsteadOfSpinning)
     Game->Run();
     testing::internal::GetCapturedStdout();
     // 300 ms hold 27 frames, and the switch to the real clock owes a few at the start; a loop
-    // that spins turns thousands of times between them.
-    EXPECT_GE(calls.renders, 15);
+    // that spins turns thousands of times between them. The floor is low: a loaded machine
+    // can leave the process without a core for part of the window (the pace itself is checked
+    // on the test clock above).
+    EXPECT_GE(calls.renders, 9);
     EXPECT_LE(calls.renders, 31);
     EXPECT_LE(calls.updates, 3 * calls.renders + 10);
 }
