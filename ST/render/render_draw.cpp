@@ -219,9 +219,7 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
         l.Cmds.push_back(c);
         slot = gt.InAtlas ? gt.Cell : 0;
     }
-    l.Verts.resize(l.Verts.size() + n);
-    gl::Vertex* out = &l.Verts[first];
-    for (int i = 0; i < n; ++i) out[i] = gl::Vertex{v[i].x, v[i].y, v[i].z, v[i].color, v[i].u, v[i].v, slot};
+    for (int i = 0; i < n; ++i) l.Verts.push_back(gl::Vertex{v[i].x, v[i].y, v[i].z, v[i].color, v[i].u, v[i].v, slot});
     if (g.FrameState == 1 && !l.OnBackBuffer) {
         // A texture without known pixels is the scene target itself: that pass cannot be kept.
         if (name && !gt.Pixels) l.SceneItemsExact = false;
