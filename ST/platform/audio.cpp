@@ -77,6 +77,14 @@ bool MixerOpen(int frequency, uint16_t format, int channels, int chunkSize)
 {
     if (mixerOpen) return true;
     mixerOpen = Mix_OpenAudio(frequency, format, channels, chunkSize) == 0;
+    // NOTE: SDL learns the processor's features and picks its sample converters the first
+    // time it builds a conversion, without a lock: of sounds decoded side by side on threads,
+    // one could find no converter and come out empty. A conversion built here, before any
+    // sound is decoded, settles both once.
+    if (mixerOpen) {
+        SDL_AudioCVT cvt;
+        SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 22050, AUDIO_F32SYS, 2, 44100);
+    }
     return mixerOpen;
 }
 

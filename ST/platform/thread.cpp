@@ -44,4 +44,6 @@ void JoinThread(Thread* thread)
     delete thread;
 }
 
+void EndForeignThread() { SDL_TLSCleanup(); }
+
 } // namespace platform

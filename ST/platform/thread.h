@@ -14,4 +14,8 @@ Thread* StartThread(ThreadFunc func, void* arg, const char* name);
 // Waits until the thread has ended and frees the handle; null does nothing.
 void JoinThread(Thread* thread);
 
+// Frees what the platform keeps per thread (the last error text, say) for a thread it did not
+// start; such a thread calls it when it is done with the platform.
+void EndForeignThread();
+
 } // namespace platform

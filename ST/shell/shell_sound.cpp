@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ST/file/file.h"
+#include "ST/platform/thread.h"
 #include "ST/shell/shell_local.h"
 #include "ST/sound/sound.h"
 
@@ -83,7 +84,11 @@ void LoadSounds(ST_SS& device, const char* const* names, int count, ST_A** out)
     const size_t helpers = std::min<size_t>(order.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
     std::vector<std::thread> pool;
     try {
-        for (size_t t = 0; t < helpers; ++t) pool.emplace_back(work);
+        for (size_t t = 0; t < helpers; ++t)
+            pool.emplace_back([&work] {
+                work();
+                platform::EndForeignThread();
+            });
     } catch (const std::system_error&) {
     }
     work();

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "ST/platform/audio.h"
+#include "ST/platform/thread.h"
 #include "ST/sound/sound.h"
 #include "ST/sound/tone_wav.h"
 #include "tools/soundgen/vorbis_encode.h"
@@ -188,6 +190,35 @@ TEST_F(Sound, OggVorbisDecodesToTheMixersFormat)
         delete s;
     }
     delete whole;
+}
+
+// The first sounds a process decodes may be decoded at once, each on its own thread, as the
+// game's start does: every one comes out whole. (Before the mixer settled the sample
+// converters, about one start in thirty lost a sound here.)
+TEST_F(Sound, FirstDecodesOnManyThreadsAtOnceAllSucceed)
+{
+    soundgen::Pcm pcm;
+    for (int i = 0; i < 2205; ++i) pcm.left.push_back(0.5f * std::sin(i * 2 * 3.14159265f * 440 / 22050));
+    const std::vector<uint8_t> encoded = soundgen::EncodeVorbis(pcm, 0.4f, 7);
+    ASSERT_FALSE(encoded.empty());
+    std::vector<char> ogg(encoded.begin(), encoded.end());
+    std::vector<char> wav = ToneWav(20);
+    std::vector<ST_A*> sounds(16, nullptr);
+    std::atomic<int> waiting{static_cast<int>(sounds.size())};
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < sounds.size(); ++i)
+        threads.emplace_back([&, i] {
+            std::vector<char>& bytes = i % 4 == 3 ? wav : ogg;
+            waiting.fetch_sub(1);
+            while (waiting.load() > 0) std::this_thread::yield();
+            sounds[i] = new ST_A(bytes.data(), static_cast<unsigned>(bytes.size()));
+            platform::EndForeignThread();
+        });
+    for (std::thread& t : threads) t.join();
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        EXPECT_NE(sounds[i]->Chunk, nullptr) << "sound " << i << (i % 4 == 3 ? " (WAV)" : " (Ogg)");
+        delete sounds[i];
+    }
 }
 
 TEST_F(Sound, ChunklessAndNullSoundsDoNothing)
