@@ -40,6 +40,15 @@ std::string TempPath(const std::string& name)
     return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))).string();
 }
 
+// A half-loud 440 Hz mono tone of so many samples at 22050 Hz, encoded as Ogg Vorbis.
+std::vector<char> ToneOgg(int samples)
+{
+    soundgen::Pcm pcm;
+    for (int i = 0; i < samples; ++i) pcm.left.push_back(0.5f * std::sin(i * 2 * 3.14159265f * 440 / 22050));
+    const std::vector<uint8_t> encoded = soundgen::EncodeVorbis(pcm, 0.4f, 7);
+    return std::vector<char>(encoded.begin(), encoded.end());
+}
+
 // The mixer device on the dummy driver; every channel is halted between cases.
 class Sound : public ::testing::Test {
 protected:
@@ -150,11 +159,8 @@ TEST_F(Sound, HostileSoundBytesGiveChunklessSounds)
 // streams decode side by side on threads.
 TEST_F(Sound, OggVorbisDecodesToTheMixersFormat)
 {
-    soundgen::Pcm pcm;
-    for (int i = 0; i < 11025; ++i) pcm.left.push_back(0.5f * std::sin(i * 2 * 3.14159265f * 440 / 22050));
-    const std::vector<uint8_t> encoded = soundgen::EncodeVorbis(pcm, 0.4f, 7);
-    ASSERT_FALSE(encoded.empty());
-    std::vector<char> ogg(encoded.begin(), encoded.end());
+    std::vector<char> ogg = ToneOgg(11025);
+    ASSERT_FALSE(ogg.empty());
 
     const auto loudness = [](ST_A* s, size_t* bytes) {
         const auto* samples = static_cast<const int16_t*>(platform::ChunkSamples(s->Chunk, bytes));
@@ -197,11 +203,8 @@ TEST_F(Sound, OggVorbisDecodesToTheMixersFormat)
 // converters, about one start in thirty lost a sound here.)
 TEST_F(Sound, FirstDecodesOnManyThreadsAtOnceAllSucceed)
 {
-    soundgen::Pcm pcm;
-    for (int i = 0; i < 2205; ++i) pcm.left.push_back(0.5f * std::sin(i * 2 * 3.14159265f * 440 / 22050));
-    const std::vector<uint8_t> encoded = soundgen::EncodeVorbis(pcm, 0.4f, 7);
-    ASSERT_FALSE(encoded.empty());
-    std::vector<char> ogg(encoded.begin(), encoded.end());
+    std::vector<char> ogg = ToneOgg(2205);
+    ASSERT_FALSE(ogg.empty());
     std::vector<char> wav = ToneWav(20);
     std::vector<ST_A*> sounds(16, nullptr);
     std::atomic<int> waiting{static_cast<int>(sounds.size())};
