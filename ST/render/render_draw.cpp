@@ -97,6 +97,23 @@ GL_TEXTURE GlTexture(QORGFX& g, uint32_t tex)
     return {t->GlName, false, 0, opaque, t->W, t->H, known, t->Version};
 }
 
+// Texels one target pixel spans at most on a triangle a, b, c whose screen edges from a to b
+// and from a to c are (p00, p10) and (p01, p11): the larger length of the texture-space
+// derivatives dT/dscreen = T * P^-1. Large when the triangle has no area.
+float TriangleFootprint(float p00, float p10, float p01, float p11, const QORGFX::JCUSTOMVERTEX& a,
+                        const QORGFX::JCUSTOMVERTEX& b, const QORGFX::JCUSTOMVERTEX& c, int texW, int texH)
+{
+    const float tw = static_cast<float>(texW), th = static_cast<float>(texH);
+    const float t00 = (b.u - a.u) * tw, t10 = (b.v - a.v) * th;
+    const float t01 = (c.u - a.u) * tw, t11 = (c.v - a.v) * th;
+    const float det = p00 * p11 - p01 * p10;
+    if (std::fabs(det) < 1e-6f) return 1e9f;
+    const float i00 = p11 / det, i01 = -p01 / det, i10 = -p10 / det, i11 = p00 / det;
+    const float dxU = t00 * i00 + t01 * i10, dxV = t10 * i00 + t11 * i10;
+    const float dyU = t00 * i01 + t01 * i11, dyV = t10 * i01 + t11 * i11;
+    return std::sqrt(std::fmax(dxU * dxU + dxV * dxV, dyU * dyU + dyV * dyV));
+}
+
 // The footprint of a quad that is a parallelogram at one depth, on screen and in the texture,
 // under a transform whose w stays the same over it (the 2D views): its mapping onto the
 // target is then linear plus a shift, the same on both triangles, and needs no division per
@@ -104,11 +121,7 @@ GL_TEXTURE GlTexture(QORGFX& g, uint32_t tex)
 // NOTE: every piece is such a quad, drawn twice a frame with its shadow.
 float FlatParallelogramFootprint(const QORGFX::JCUSTOMVERTEX* v, const float* m, int w, int h, int texW, int texH)
 {
-    if (v[1].z != v[0].z || v[2].z != v[0].z || v[3].z != v[0].z) return -1;
-    const float extent = std::fabs(v[3].x - v[0].x) + std::fabs(v[3].y - v[0].y) + std::fabs(v[1].x - v[0].x) +
-                         std::fabs(v[1].y - v[0].y);
-    const float slack = 1e-4f * extent + 1e-4f;
-    if (std::fabs(v[0].x + v[2].x - v[1].x - v[3].x) > slack || std::fabs(v[0].y + v[2].y - v[1].y - v[3].y) > slack ||
+    if (v[1].z != v[0].z || v[2].z != v[0].z || v[3].z != v[0].z || !ParallelogramXY(v) ||
         std::fabs(v[0].u + v[2].u - v[1].u - v[3].u) > 1e-6f || std::fabs(v[0].v + v[2].v - v[1].v - v[3].v) > 1e-6f)
         return -1;
     const float cw = v[0].x * m[3] + v[0].y * m[7] + v[0].z * m[11] + m[15];
@@ -117,17 +130,10 @@ float FlatParallelogramFootprint(const QORGFX::JCUSTOMVERTEX* v, const float* m,
     // The views' rotations leave rounding in w's x and y terms, far below what could move a texel.
     if (std::fabs(ax * m[3] + ay * m[7]) + std::fabs(bx * m[3] + by * m[7]) > 1e-5f * cw) return -1;
     const float sx = 0.5f * static_cast<float>(w) / cw, sy = 0.5f * static_cast<float>(h) / cw;
-    // Screen edges P and texel edges T from corner 0 to corners 1 and 3; dT/dscreen = T * P^-1.
+    // Screen edges from corner 0 to corners 1 and 3.
     const float p00 = (ax * m[0] + ay * m[4]) * sx, p10 = (ax * m[1] + ay * m[5]) * sy;
     const float p01 = (bx * m[0] + by * m[4]) * sx, p11 = (bx * m[1] + by * m[5]) * sy;
-    const float t00 = (v[1].u - v[0].u) * static_cast<float>(texW), t10 = (v[1].v - v[0].v) * static_cast<float>(texH);
-    const float t01 = (v[3].u - v[0].u) * static_cast<float>(texW), t11 = (v[3].v - v[0].v) * static_cast<float>(texH);
-    const float det = p00 * p11 - p01 * p10;
-    if (std::fabs(det) < 1e-6f) return 1e9f;
-    const float i00 = p11 / det, i01 = -p01 / det, i10 = -p10 / det, i11 = p00 / det;
-    const float dxU = t00 * i00 + t01 * i10, dxV = t10 * i00 + t11 * i10;
-    const float dyU = t00 * i01 + t01 * i11, dyV = t10 * i01 + t11 * i11;
-    return std::sqrt(std::fmax(dxU * dxU + dxV * dxV, dyU * dyU + dyV * dyV));
+    return TriangleFootprint(p00, p10, p01, p11, v[0], v[1], v[3], texW, texH);
 }
 
 // Texels one target pixel spans at most, along either axis, on a quad drawn with the row-vector
@@ -142,17 +148,8 @@ float QuadFootprint(const QORGFX::JCUSTOMVERTEX* v, const float* m, int w, int h
     float most = 0;
     for (const auto& t : tris) {
         const int a = t[0], b = t[1], c = t[2];
-        // Screen edges P and texel edges T of the triangle; dT/dscreen = T * P^-1.
-        const float p00 = px[b][0] - px[a][0], p10 = px[b][1] - px[a][1];
-        const float p01 = px[c][0] - px[a][0], p11 = px[c][1] - px[a][1];
-        const float t00 = (v[b].u - v[a].u) * texW, t10 = (v[b].v - v[a].v) * texH;
-        const float t01 = (v[c].u - v[a].u) * texW, t11 = (v[c].v - v[a].v) * texH;
-        const float det = p00 * p11 - p01 * p10;
-        if (std::fabs(det) < 1e-6f) return 1e9f;
-        const float i00 = p11 / det, i01 = -p01 / det, i10 = -p10 / det, i11 = p00 / det;
-        const float dxU = t00 * i00 + t01 * i10, dxV = t10 * i00 + t11 * i10;
-        const float dyU = t00 * i01 + t01 * i11, dyV = t10 * i01 + t11 * i11;
-        most = std::fmax(most, std::fmax(std::hypot(dxU, dxV), std::hypot(dyU, dyV)));
+        most = std::fmax(most, TriangleFootprint(px[b][0] - px[a][0], px[b][1] - px[a][1], px[c][0] - px[a][0],
+                                                 px[c][1] - px[a][1], v[a], v[b], v[c], texW, texH));
     }
     return most;
 }

@@ -97,6 +97,8 @@ void RenderQuadVerts(QORGFX& g, uint32_t tex);
 // A quad's four corners through the row-vector transform m on a w x h target: pixels from
 // the target's centre, y up, and each corner's w; false when a corner is not in front.
 bool ProjectQuad(const QORGFX::JCUSTOMVERTEX* v, const float* m, int w, int h, float px[4][2], float depth[4]);
+// Corners 0..3 go round a parallelogram in x and y, within rounding of the quad's size.
+bool ParallelogramXY(const QORGFX::JCUSTOMVERTEX* v);
 // Quad cuts (render_quad_cut.cpp); v and out hold four corners, the result says 0: draw
 // nothing, 1: draw out instead, 2: draw v as it is.
 int TrimToInk(const QORGFX::JCUSTOMVERTEX* v, const TEXTURE& t, QORGFX::JCUSTOMVERTEX* out);

@@ -40,6 +40,14 @@ bool ProjectQuad(const QORGFX::JCUSTOMVERTEX* v, const float* m, int w, int h, f
     return true;
 }
 
+bool ParallelogramXY(const QORGFX::JCUSTOMVERTEX* v)
+{
+    const float extent = std::fabs(v[3].x - v[0].x) + std::fabs(v[3].y - v[0].y) + std::fabs(v[1].x - v[0].x) +
+                         std::fabs(v[1].y - v[0].y);
+    const float slack = 1e-4f * extent + 1e-4f;
+    return std::fabs(v[0].x + v[2].x - v[1].x - v[3].x) <= slack && std::fabs(v[0].y + v[2].y - v[1].y - v[3].y) <= slack;
+}
+
 // The part of a quad that can show anything, for a blend mode where a texel of alpha 0 leaves
 // the target as it was. The quad must map an upright texel rectangle inside the texture
 // (corners 0..3 at left-top, left-bottom, right-bottom, right-top of it) onto a parallelogram
@@ -52,12 +60,7 @@ int TrimToInk(const QORGFX::JCUSTOMVERTEX* v, const TEXTURE& t, QORGFX::JCUSTOMV
     if (v[0].u != v[1].u || v[2].u != v[3].u || v[0].v != v[3].v || v[1].v != v[2].v) return 2;
     for (int i = 1; i < 4; ++i)
         if (v[i].color != v[0].color) return 2;
-    const float extent = std::fabs(v[3].x - v[0].x) + std::fabs(v[3].y - v[0].y) + std::fabs(v[1].x - v[0].x) +
-                         std::fabs(v[1].y - v[0].y);
-    const float slack = 1e-4f * extent + 1e-4f;
-    if (std::fabs(v[0].x + v[2].x - v[1].x - v[3].x) > slack || std::fabs(v[0].y + v[2].y - v[1].y - v[3].y) > slack ||
-        std::fabs(v[0].z + v[2].z - v[1].z - v[3].z) > 1e-6f)
-        return 2;
+    if (!ParallelogramXY(v) || std::fabs(v[0].z + v[2].z - v[1].z - v[3].z) > 1e-6f) return 2;
     if (t.InkX1 <= t.InkX0) return 0;
     // Texel coordinates of the quad's edges along each axis, and the part of them to keep.
     struct AXIS {

@@ -356,7 +356,6 @@ TEST_F(BoardPlay, AfterTheCutTheMaskIsEmptyAndThePictureOnlyInGl)
     int wrong = 0;
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 360; ++x)
-            wrong += px[y * 360 + x] != (0xFF000000u | static_cast<uint32_t>((x * 255 / 360) << 16 | (y * 255 / 240) << 8 |
-                                                                            (((x ^ y) & 0x3F) + 0x40)));
+            wrong += px[y * 360 + x] != playtest::PictureTexel(x, y, 360, 240);
     EXPECT_EQ(wrong, 0);
 }

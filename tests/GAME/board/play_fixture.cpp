@@ -70,6 +70,11 @@ bool OpenShell(int w, int h)
     return screendemo::OpenStage(JIGSAW_GAME_DATA_DIR, w, h);
 }
 
+uint32_t PictureTexel(int x, int y, int w, int h)
+{
+    return 0xFF000000u | static_cast<uint32_t>((x * 255 / w) << 16 | (y * 255 / h) << 8 | (((x ^ y) & 0x3F) + 0x40));
+}
+
 std::string Picture(int w, int h)
 {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("boardtest-" + std::to_string(getpid()));
@@ -79,8 +84,7 @@ std::string Picture(int w, int h)
     std::vector<uint32_t> px(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            px[static_cast<size_t>(y) * w + x] =
-                0xFF000000u | static_cast<uint32_t>((x * 255 / w) << 16 | (y * 255 / h) << 8 | (((x ^ y) & 0x3F) + 0x40));
+            px[static_cast<size_t>(y) * w + x] = PictureTexel(x, y, w, h);
     platform::SavePng(path.c_str(), w, h, px.data());
     return path;
 }

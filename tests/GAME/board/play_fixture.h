@@ -5,6 +5,7 @@
 // Sounds are small generated clips, so a test can tell which ones played.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ bool OpenShell(int w, int h);
 
 // A picture of w x h with a busy pattern, written once per size; the PNG's path.
 std::string Picture(int w, int h);
+// The texel at x, y of that picture.
+uint32_t PictureTexel(int x, int y, int w, int h);
 
 // The board sounds as probes: each global gets a clip of its own.
 void MakeSounds();
