@@ -25,6 +25,7 @@ class ProfileDialog : public pages_test::PagesTest {
 protected:
     static void SetUpTestSuite()
     {
+        profile_test::PLAYERS_HOME::Path();
         PagesTest::SetUpTestSuite();
         chPLAYERSBACK = chPLAYERSSTROKE = chEDITBOX = pages_test::Text("part.png");
         chPTNS_GM_SLIDER = chBUTTONMINUS = chBUTTONPLUS = pages_test::Text("btn4.png");
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         PagesTest::SetUp();
-        game = profile_test::UsePlayersHome(home.path);
+        game = profile_test::UsePlayersHome(home);
         fs::create_directories(game);
     }
     int Press(GAME::PROFILE& p, JBUTTONMAP4* b)
@@ -40,7 +41,7 @@ protected:
         return Click(static_cast<int>(b->Pos.x), static_cast<int>(b->Pos.y), [&] { return p.Update(); });
     }
 
-    filetest::TempDir home;
+    profile_test::PLAYERS_HOME home;
     std::string game;
 };
 

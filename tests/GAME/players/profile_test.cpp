@@ -31,7 +31,7 @@ protected:
     {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         QOR::BindEngineGlobals();
-        game = profile_test::UsePlayersHome(home.path);
+        game = profile_test::UsePlayersHome(home);
         docs = home / "Documents";
     }
 
@@ -50,7 +50,7 @@ protected:
         return out;
     }
 
-    filetest::TempDir home;
+    profile_test::PLAYERS_HOME home;
     std::string docs, game;
 };
 
