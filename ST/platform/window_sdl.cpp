@@ -2,6 +2,8 @@
 #include "ST/platform/window_sdl.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace platform {
 
@@ -24,15 +26,38 @@ void SetDisplayStandIn(const DisplayMode* desktop, const std::vector<DisplayMode
     g_standIn.modes = modes;
 }
 
+namespace {
+
+bool g_videoOn = false;
+
+int KeepLoaded(dl_phdr_info* info, size_t, void*)
+{
+    if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+} // namespace
+
 bool VideoInit()
 {
-    static bool ok = false;
-    if (ok) return true;
+    if (g_videoOn) return true;
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // Keep the desktop's compositor running; the game asks for nothing special.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    return ok;
+    g_videoOn = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    return g_videoOn;
+}
+
+void VideoQuit()
+{
+    if (!g_videoOn) return;
+    // NOTE: closing the display unloads the libraries SDL and the GL driver opened for it, but
+    // what they allocated once per process stays; kept loaded, it can still be told apart
+    // from the program's own memory (the leak checker of the sanitizer build names it by its
+    // library) after this.
+    dl_iterate_phdr(KeepLoaded, nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    g_videoOn = false;
 }
 
 bool DesktopSize(int* w, int* h)

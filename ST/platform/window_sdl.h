@@ -13,6 +13,8 @@ struct DisplayMode {
 
 // Starts SDL video once; false when no display can be opened.
 bool VideoInit();
+// Closes the display with every window still open on it; the GL driver's threads end with it.
+void VideoQuit();
 
 // Primary display size; false (and 0 x 0) without a display.
 bool DesktopSize(int* w, int* h);

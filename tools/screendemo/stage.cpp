@@ -17,6 +17,7 @@
 #include "ST/platform/audio.h"
 #include "ST/platform/gl_device.h"
 #include "ST/platform/image_sdl.h"
+#include "ST/platform/window_sdl.h"
 #include "ST/shell/shell.h"
 #include "ST/sprite/sprite.h"
 
@@ -35,13 +36,18 @@ void RemoveHome()
     if (!g_home.empty()) fs::remove_all(g_home, ec);
 }
 
-// The GL context and the audio device go before the process ends: their threads (the
-// software rasteriser's among them) must not be running while exit-time checks walk the
+// The audio device, the GL context and the display go before the process ends: their threads
+// (the software rasteriser's among them) must not be running while exit-time checks walk the
 // process, as the leak checker of the sanitizer build does.
 void CloseDevices()
 {
     platform::AudioShutdown();
     platform::gl::DestroyContext();
+    if (Game) {
+        platform::WindowDestroy(Game->App.hWnd);
+        Game->App.hWnd = nullptr;
+    }
+    platform::VideoQuit();
 }
 
 // A fresh folder that is both HOME and the working folder; the game data is linked in.
