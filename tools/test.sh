@@ -39,13 +39,15 @@ if command -v flock > /dev/null && [ -z "${CI:-}" ]; then
 fi
 
 status=0
+# A test that hangs fails on its own after this many seconds instead of holding up the run.
+test_timeout=600
 echo "== tests (normal build)"
-ctest --test-dir build -j "$(nproc)" --output-on-failure || status=1
+ctest --test-dir build -j "$(nproc)" --timeout $test_timeout --output-on-failure || status=1
 echo "== tests (ASan + UBSan build)"
 # A test that fails here runs once more: LeakSanitizer's own tracer now and then crashes at the
 # exit of a passed test while the software renderer's threads are still up. A real failure
 # fails twice.
-ctest --test-dir build-asan -j "$(nproc)" --output-on-failure --repeat until-pass:2 || status=1
+ctest --test-dir build-asan -j "$(nproc)" --timeout $test_timeout --output-on-failure --repeat until-pass:2 || status=1
 
 echo "== fuzz targets (${FUZZ_SECONDS:=5} s each)"
 for src in tests/fuzz/*_fuzz.cpp; do
