@@ -163,6 +163,14 @@ std::string WritePicture()
     return path;
 }
 
+// At least this many frames and this long: flights, lifts and fades take their time by the
+// clock, however fast the frames come.
+void Settle(int frames, double ms)
+{
+    const auto t0 = Clock::now();
+    for (int i = 0; i < frames || Ms(t0, Clock::now()) < ms; ++i) Frame();
+}
+
 // A press, then the cursor going round a circle while the button is held.
 std::vector<FRAME> DragCircle(int x, int y, int frames)
 {
@@ -234,7 +242,7 @@ int main(int argc, char** argv)
     std::printf("pieces %d (%d x %d)\n", board->Cols * board->Rows, board->Cols, board->Rows);
 
     // Let every piece fly in and settle.
-    for (int i = 0; i < 240; ++i) Frame();
+    Settle(240, 3000);
 
     std::vector<FRAME> resting;
     for (int i = 0; i < frames; ++i) resting.push_back(Frame());
@@ -254,7 +262,7 @@ int main(int argc, char** argv)
     for (GAME::PUZZLE_PIECES* p : board->ZOrder) selected += p->Selected;
     GAME::PUZZLE_PIECES* top = board->ZOrder[0];
     std::vector<FRAME> all = DragCircle(top->GetPosX(), top->GetPosY(), frames);
-    for (int i = 0; i < 60; ++i) Frame();
+    Settle(60, 1500);
 
     // (c): a click on the free corner clears the selection; then the top piece alone.
     in.EventMouseMove(1915, 1075);
@@ -262,7 +270,7 @@ int main(int argc, char** argv)
     Frame();
     in.EventMouseLkm(false);
     Frame();
-    for (int i = 0; i < 60; ++i) Frame();
+    Settle(60, 1500);
     top = board->ZOrder[0];
     std::vector<FRAME> one = DragCircle(top->GetPosX(), top->GetPosY(), frames);
     const long boardKb = PrivateKb();
@@ -270,7 +278,7 @@ int main(int argc, char** argv)
 
     // The same resting table with quads drawn whole, transparent margins included: what
     // cutting them down to their ink saves.
-    for (int i = 0; i < 60; ++i) Frame();
+    Settle(60, 1500);
     Game->Gfx.Local->TrimTransparent = false;
     std::vector<FRAME> untrimmed;
     for (int i = 0; i < frames; ++i) untrimmed.push_back(Frame());
