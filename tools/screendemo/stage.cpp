@@ -43,10 +43,8 @@ void CloseDevices()
 {
     platform::AudioShutdown();
     platform::gl::DestroyContext();
-    if (Game) {
-        platform::WindowDestroy(Game->App.hWnd);
-        Game->App.hWnd = nullptr;
-    }
+    // The display takes the window with it.
+    if (Game) Game->App.hWnd = nullptr;
     platform::VideoQuit();
 }
 

@@ -45,11 +45,8 @@ private:
     void Empty() const
     {
         namespace fs = std::filesystem;
+        filetest::MakeRemovable(path);
         std::error_code ec;
-        // Read-only folders left by a test would stop remove_all.
-        for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec))
-            if (!it->is_symlink()) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
         for (const auto& e : fs::directory_iterator(path, ec)) fs::remove_all(e.path(), ec);
     }
 };

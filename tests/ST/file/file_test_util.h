@@ -23,6 +23,15 @@ inline void WriteBytes(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// Everything below path made writable again (links not followed): read-only folders left by a
+// test would stop remove_all.
+inline void MakeRemovable(const std::string& path)
+{
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (!it->is_symlink()) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+}
+
 // A fresh folder below the system's temporary folder, removed with everything in it.
 struct TempDir {
     std::string path;
@@ -33,10 +42,8 @@ struct TempDir {
     }
     ~TempDir()
     {
+        MakeRemovable(path);
         std::error_code ec;
-        // Read-only folders left by a test would stop remove_all.
-        for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-            if (!it->is_symlink()) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(path, ec);
     }
     std::string operator/(const std::string& name) const { return path + "/" + name; }
