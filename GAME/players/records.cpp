@@ -33,26 +33,6 @@ bool ReadFile(const std::string& path, std::string* out)
     return !in.bad();
 }
 
-bool Exists(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return static_cast<bool>(in);
-}
-
-// An unreadable file keeps its bytes under the first free name "<path>.unreadable[-n]".
-bool MoveAside(const std::string& path, std::string* moved)
-{
-    for (int n = 1; n < 1000; ++n) {
-        std::string name = path + ".unreadable";
-        if (n > 1) name += "-" + std::to_string(n);
-        if (Exists(name)) continue;
-        if (std::rename(path.c_str(), name.c_str()) != 0) return false;
-        *moved = name;
-        return true;
-    }
-    return false;
-}
-
 struct StringWriter : pugi::xml_writer {
     std::string Text;
     void write(const void* data, size_t size) override { Text.append(static_cast<const char*>(data), size); }
@@ -84,7 +64,7 @@ int AppendProgress(char const* path, PROGRESS_ENTRY const& entry)
         pugi::xml_parse_result parsed = doc.load_buffer(old.data(), old.size());
         if (!parsed) {
             std::string moved;
-            if (!MoveAside(file, &moved)) {
+            if (!QOR::MoveFileAside(file.c_str(), &moved)) {
                 std::printf("Progress file %s cannot be read or moved aside; the game is not recorded\n", file.c_str());
                 return 1;
             }

@@ -157,4 +157,20 @@ int iFile::LoadData(char const* path, void* data, int size)
     return 0;
 }
 
+bool MoveFileAside(char const* path, std::string* moved)
+{
+    if (!path || !*path) return false;
+    const std::string from = ToPath(path);
+    for (int n = 1; n < 1000; ++n) {
+        std::string name = from + ".unreadable";
+        if (n > 1) name += "-" + std::to_string(n);
+        struct stat st;
+        if (lstat(name.c_str(), &st) == 0) continue;
+        if (std::rename(from.c_str(), name.c_str()) != 0) return false;
+        if (moved) *moved = name;
+        return true;
+    }
+    return false;
+}
+
 } // namespace QOR

@@ -105,4 +105,8 @@ std::string DocumentsPath();
 // the new one whole. 0 on success, 1 on failure (the old file is then untouched).
 int ReplaceFileAtomic(char const* path, void const* data, size_t size);
 
+// Moves a file that cannot be read out of the way, keeping its bytes under the first free
+// name "<path>.unreadable", "<path>.unreadable-2", ...; false when it cannot be moved.
+bool MoveFileAside(char const* path, std::string* moved);
+
 } // namespace QOR
