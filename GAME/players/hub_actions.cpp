@@ -229,7 +229,7 @@ void PUZZLE::ApplyPrefences(bool save)
     Say("Reset...");
     Reset(record->Screen);
     Say("Reset ok");
-    if (save) Profile->SaveSettings();
+    if (save && !Profile->SaveSettings()) ShowNotice(notices::kSettingsNotSaved);
     CheckScoreBoard();
     ActivateButton(1);
     Say("Prefences ok");
@@ -311,8 +311,23 @@ void PUZZLE::GoodCloseGame()
 {
     // Only a game in play with joins left is worth coming back to: never the piece-count
     // preview, never a finished picture.
-    if (BoardCanBeSaved()) Pieces->SavePuzzleState(Profile->GetPlayerDir(), ScreenRes);
+    if (BoardCanBeSaved() && Pieces->SavePuzzleState(Profile->GetPlayerDir(), ScreenRes) != 0) {
+        // Quitting now would lose the game: it stays open and in play.
+        ShowNotice(notices::kGameNotSaved);
+        return;
+    }
     Game->Off();
+}
+
+void PUZZLE::ShowNotice(char const* text)
+{
+    if (Notice) {
+        Notice->Text = text ? text : "";
+        return;
+    }
+    SetPack(C_NAME_PACK_GUI, C_PAS_GUI);
+    Notice = new PUZZLE_MESSAGE_BOX(text);
+    ClearPack();
 }
 
 void PUZZLE::LeaveGame(char const* line)

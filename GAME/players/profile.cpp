@@ -177,13 +177,13 @@ void PROFILE::LoadDefaultSettings()
     Game->CreateConfig(Game->resX, Game->resY, Settings->Full, false);
 }
 
-void PROFILE::SaveSettings()
+bool PROFILE::SaveSettings()
 {
     std::string path = std::string(GetPlayerDir()) + "set.bin";
     std::printf("Saving %s\n", path.c_str());
     Settings->Debug();
-    if (!PlayerDirUsable() || SaveProfileRecord(path.c_str(), *Settings) != 0)
-        std::printf("%s could not be written\n", path.c_str());
+    const bool saved = PlayerDirUsable() && SaveProfileRecord(path.c_str(), *Settings) == 0;
+    if (!saved) std::printf("%s could not be written\n", path.c_str());
     int w = Game->resX, h = Game->resY;
     switch (Settings->Screen) {
     case QOR::JENUM::SCREEN_RES_DESKTOP:
@@ -197,7 +197,8 @@ void PROFILE::SaveSettings()
     default: Settings->Full = Game->FullScreen; break;
     }
     Game->CreateConfig(w, h, Settings->Full, false);
-    std::printf("Saved %s\n", path.c_str());
+    if (saved) std::printf("Saved %s\n", path.c_str());
+    return saved;
 }
 
 void PROFILE::FreeFolders()
