@@ -151,6 +151,10 @@ private:
     int AppliedW = -1, AppliedH = -1;
     bool AppliedFull = false;
     void LeaveGame(char const* line);
+    // The board's picture was read (not the stand-in of a picture that cannot be).
+    bool PictureOpened() const;
+    // No board for a picture that cannot be opened: back to the menu, the player told.
+    void RefusePicture();
     // A game worth saving: in play, with joins left to make.
     bool BoardCanBeSaved() const;
     std::string ProgressPath();

@@ -20,6 +20,7 @@
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
 #include "ST/file/file.h"
+#include "ST/render/render.h"
 #include "ST/shell/shell.h"
 #include "ST/sound/sound.h"
 #include "ST/widget/button.h"
@@ -60,8 +61,10 @@ void PUZZLE::StartNow()
         if (!Pieces) Pieces = new PUZZLE_PIECES_SYSTEM();
         if (Pieces->LoadPuzzleState(file.c_str(), record, ScreenRes) != 0) {
             // A save that fails its checks starts nothing; the file stays as it is.
+            const bool pictureFailed = Pieces->Picture && !PictureOpened();
             delete Pieces;
             Pieces = nullptr;
+            if (pictureFailed) ShowNotice(notices::kPictureNotOpened);
             return;
         }
         Pieces->State = BOARD_STATE_PLAY;
@@ -86,6 +89,10 @@ void PUZZLE::StartNow()
     Pieces->Init(ImagePath.c_str(), frame->ShortSide, static_cast<int>(0.7 * ScreenWidth), record, frame->Rotation,
                  1.0f, 0);
     ClearPack();
+    if (!PictureOpened()) {
+        RefusePicture();
+        return;
+    }
     Pieces->SetSmImg(frame->ThumbName.c_str());
     Pieces->State = BOARD_STATE_CUT;
     Pieces->SetColored(record->Color);
@@ -113,10 +120,31 @@ void PUZZLE::SetPzlOpt()
     Pieces->Init(ImagePath.c_str(), 3, 2 * Game->Middle.y - PieceCountScreen->GetWidth(), Profile->GetSettings(),
                  PieceCountScreen->GetRotAccept(), 0.0f, 0);
     ClearPack();
+    if (!PictureOpened()) {
+        RefusePicture();
+        return;
+    }
     Pieces->SetSmImg(frame->ThumbName.c_str());
     Pieces->State = BOARD_STATE_PREVIEW;
     Pieces->DrawGrid(0xFFFFFFFF, 1, 0);
     Pieces->SetColored(Profile->GetSettings()->Color);
+}
+
+bool PUZZLE::PictureOpened() const
+{
+    // A picture that cannot be read loads as the renderer's stand-in texture.
+    return Pieces && Pieces->Picture && qor && Pieces->Picture->GetTexture() != qor->DefaultTexture;
+}
+
+void PUZZLE::RefusePicture()
+{
+    std::printf("The picture %s cannot be opened; no game is started\n", ImagePath.c_str());
+    delete Pieces;
+    Pieces = nullptr;
+    delete PieceCountScreen;
+    PieceCountScreen = nullptr;
+    Screen = static_cast<int>(PuzzleScreen::Menu);
+    ShowNotice(notices::kPictureNotOpened);
 }
 
 void PUZZLE::InitPlayPanel()

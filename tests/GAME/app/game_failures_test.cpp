@@ -224,6 +224,38 @@ TEST_F(GameFailuresTest, RefusedSavesAreToldAndTheGameStaysInPlay)
     EXPECT_EQ(Files(player), before);
     AllowWrites();
 
+    // The picture pack cut in half: neither Play, nor the piece-count strip, nor the saved
+    // game opens a board; each tells the player, who stays on the menu.
+    const fs::path low = g_workFolder / "DATA" / "low";
+    const std::string pack = filetest::ReadBytes(low.string());
+    filetest::WriteBytes(low.string(), pack.substr(0, pack.size() / 2));
+    Tap(puzzle->Book->CategoryTabs[0]);
+    ASSERT_EQ(puzzle->Page, 1);
+    struct {
+        const char* what;
+        JSPRITE* control;
+    } starts[] = {{"play", puzzle->ButtonPlay}, {"piece count", puzzle->ButtonChange}, {"saved game", nullptr}};
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.what);
+        if (s.control) {
+            Tap(s.control);
+        } else {
+            Tap(puzzle->Book->SavesTab);
+            ASSERT_TRUE(puzzle->HaveSaves);
+            Key(kEnter);
+        }
+        EXPECT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::Menu));
+        EXPECT_EQ(puzzle->Pieces, nullptr);
+        EXPECT_EQ(puzzle->PieceCountScreen, nullptr);
+        ASSERT_NE(puzzle->Notice, nullptr);
+        EXPECT_EQ(puzzle->Notice->Text, GAME::notices::kPictureNotOpened);
+        Steps(30);
+        if (!s.control) Screenshot("failure_picture_not_opened_1024x768.png");
+        Key(kEnter);
+        EXPECT_EQ(puzzle->Notice, nullptr);
+    }
+    EXPECT_EQ(Files(player), before) << "the saved game stays as it is";
+
     // With the disk back, Ctrl+Q from the menu quits as before.
     CtrlQ();
     EXPECT_EQ(Game->Running, 0);
