@@ -154,6 +154,8 @@ inline bool MakeWorkFolder(const fs::path& dir, const Options& o = {})
     };
     ok = ok && Pack(dir, "menu", menu);
     ok = ok && Pack(dir, "loading", {{"loadwin.png", SolidPng(scratch, 200, 100, kLoadPicture)}});
+    // The menu's other packs, there but holding nothing the game asks for.
+    for (const char* name : {"book", "gui"}) ok = ok && Pack(dir, name, {{"none.png", SolidPng(scratch, 4, 4, 0u)}});
 
     std::vector<packgen::PackEntry> music;
     for (const std::string& name : SoundFiles())
