@@ -1,5 +1,5 @@
 // A small working folder for the game program, made by the tests themselves: the pack key
-// file, encrypted packs (fonts, menu, loading, music, editions) holding solid-colour
+// file, encrypted packs (fonts, menu, book, gui, loading, music, editions) holding solid-colour
 // pictures, tiny WAV sounds under the .ogg names the settings use, the three .fnt files on
 // disk and, when asked, the two splash logos. Colours are chosen so read-back pixels tell
 // the pictures apart. Header-only; link the test with packgen and game_settings.
