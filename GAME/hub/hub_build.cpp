@@ -129,6 +129,7 @@ PUZZLE::PUZZLE()
 
 PUZZLE::~PUZZLE()
 {
+    delete Notice;
     delete QuitQuest;
     delete SaveQuest;
     delete TrofeiPanel;
@@ -224,6 +225,7 @@ void PUZZLE::Reset(int screenRes)
     RightCorner->SetPos(W, H);
     Book->Reset(W, H);
     Profile->Reset(W, H);
+    if (Notice) Notice->Reset();
     Say("Reset puzzle ok");
 }
 

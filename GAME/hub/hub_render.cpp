@@ -99,6 +99,7 @@ void PUZZLE::PostRender()
         if (TrofeiPanel) TrofeiPanel->Render(0);
         if (QuitQuest) QuitQuest->Render(0);
     }
+    if (Notice) Notice->Render(0);
     CursorTrail->Render(0);
     ClickBurst->Render(0);
 }
