@@ -12,6 +12,7 @@ function(board_play_test name)
 endfunction()
 
 board_play_test(board_play_test board_play_test.cpp board_rules_test.cpp)
+board_play_test(board_finish_test board_finish_test.cpp)
 # The 405-piece game takes minutes under the sanitizers: the normal build plays it.
 if(NOT JIGSAW_SANITIZE)
   board_play_test(board_solve_test board_solve_test.cpp)
