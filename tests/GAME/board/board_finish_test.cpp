@@ -1,4 +1,5 @@
-// Games that must always be finishable, played through the mouse: the fast collector's locked
+// Games that must always be finishable, played through the mouse: the game's own pictures laid
+// piece by piece on their places at the smallest video mode, the fast collector's locked
 // pieces beside the laid frame and in a rubber-band selection, border-only mode switched on
 // while the frame's wave runs; and the play screen's sights around them: a hint beside the
 // laid frame, pieces in the closed pocket, the pocket after the win.
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "GAME/board/puzzle_pocket.h"
+#include "GAME/players/catalogue.h"
+#include "GAME/settings/settings_globals.h"
+#include "ST/file/file.h"
 #include "ST/base/globals.h"
 #include "ST/shell/shell.h"
 #include "ST/sprite/sprite.h"
@@ -52,7 +56,75 @@ void BuildFrame(TABLE& t, int dx, int dy)
 
 bool InFrame(TABLE& t, const PUZZLE_PIECES* p) { return p->Group && p->Group == t.B->Grid[0]->Group; }
 
+// The first pictures of the catalogue that are 4:3 and 16:9.
+std::vector<std::string> CataloguePictures()
+{
+    std::vector<std::string> found;
+    bool square = false, wide = false;
+    for (const auto& category : GAME::LoadCatalogue("pzls.xml"))
+        for (const auto& picture : category) {
+            if (square && wide) return found;
+            QOR::ifile.ZipSetCurrentPack(C_NAME_PACK_IMAGE_SMAL);
+            QOR::ifile.ZipSetCurrentPass(C_PAS_IMAGE);
+            JSPRITE s(picture.Image.c_str(), 0);
+            QOR::ifile.ZipSetCurrentPack(nullptr);
+            QOR::ifile.ZipSetCurrentPass(nullptr);
+            const bool isWide = s.ImageSize.x * 9 == s.ImageSize.y * 16;
+            if (isWide ? wide : square) continue;
+            (isWide ? wide : square) = true;
+            found.push_back(picture.Image);
+        }
+    return found;
+}
+
 } // namespace
+
+// The smallest mode: every piece of the game's pictures can be laid on its place, and the
+// finished picture wins, with the fast collector and without.
+TEST_F(BoardFinish, GamePicturesLaidOnTheirPlacesAtTheSmallestModeAreWon)
+{
+    const std::vector<std::string> pictures = CataloguePictures();
+    ASSERT_EQ(pictures.size(), 2u) << "a 4:3 and a 16:9 picture";
+    for (const std::string& picture : pictures)
+        for (bool fast : {false, true}) {
+            SCOPED_TRACE(picture + (fast ? " with the fast collector" : ""));
+            TABLE t(picture, 3, false);
+            t.Draw = false;
+            t.Profile.FastCollector = fast;
+            // The ghost picture and the laid pieces are one picture, inside the play rectangle.
+            EXPECT_EQ(t.B->Picture->Scale.x, 1.0f);
+            const ZRM::iPOINT size = t.B->Picture->ImageSize;
+            EXPECT_GE(512 - size.x / 2, t.B->ClipLeft);
+            EXPECT_LE(512 + size.x / 2, t.B->ClipRight);
+            EXPECT_GE(384 - size.y / 2, t.B->ClipTop);
+            EXPECT_LE(384 + size.y / 2, t.B->ClipBottom);
+            // Each time the topmost piece that shows and is not on its place yet.
+            auto laid = [&](const PUZZLE_PIECES* p) {
+                return p->GetPosX() == t.Place(p).x && p->GetPosY() == t.Place(p).y;
+            };
+            for (size_t n = 0; n < 2 * t.B->Grid.size() && t.B->JoinsLeft > 1; ++n) {
+                PUZZLE_PIECES* next = nullptr;
+                int x, y;
+                for (PUZZLE_PIECES* p : t.B->ZOrder)
+                    if (!laid(p) && t.Spot(p, &x, &y)) {
+                        next = p;
+                        break;
+                    }
+                if (!next) {
+                    // A part just joined floats on top until it has sunk.
+                    t.Run(0.6f);
+                    continue;
+                }
+                Lay(t, next);
+            }
+            EXPECT_EQ(t.B->JoinsLeft, 1);
+            EXPECT_TRUE(t.RunUntil(GAME::BOARD_RESULT_WON, kWinFrames));
+            for (PUZZLE_PIECES* p : t.B->Grid) {
+                EXPECT_EQ(p->GetPosX(), t.Place(p).x) << p->Col << "," << p->Row;
+                EXPECT_EQ(p->GetPosY(), t.Place(p).y) << p->Col << "," << p->Row;
+            }
+        }
+}
 
 // The middle piece is locked on its place first; the frame is built elsewhere and then laid
 // around it by the board: the two join.

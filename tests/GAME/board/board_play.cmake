@@ -13,6 +13,7 @@ endfunction()
 
 board_play_test(board_play_test board_play_test.cpp board_rules_test.cpp)
 board_play_test(board_finish_test board_finish_test.cpp)
+target_link_libraries(board_finish_test PRIVATE game_catalogue)
 # The 405-piece game takes minutes under the sanitizers: the normal build plays it.
 if(NOT JIGSAW_SANITIZE)
   board_play_test(board_solve_test board_solve_test.cpp)
