@@ -63,6 +63,24 @@ bool Glue(const PUZZLE_PIECES* a, const PUZZLE_PIECES* b)
     return false;
 }
 
+// The step that puts a one extent from b along their common line: a vertical line when a lies
+// less than acrossX from b's column, else a horizontal one when less than acrossY from its row.
+bool StepBeside(const PUZZLE_PIECES* a, const PUZZLE_PIECES* b, float acrossX, float acrossY, float* mx, float* my)
+{
+    const float dx = static_cast<float>(X(b) - X(a)), dy = static_cast<float>(Y(b) - Y(a));
+    if (std::abs(X(a) - X(b)) < acrossX) {
+        *mx = dx;
+        *my = Y(b) < Y(a) ? dy + ExtentY(a) : dy - ExtentY(a);
+        return true;
+    }
+    if (std::abs(Y(a) - Y(b)) < acrossY) {
+        *mx = X(b) < X(a) ? dx + ExtentX(a) : dx - ExtentX(a);
+        *my = dy;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool PUZZLE_PIECES_SYSTEM::Banzai(int index)
@@ -96,19 +114,9 @@ int PUZZLE_PIECES_SYSTEM::GlueTest(int a, int b) { return Glue(ZOrder[a], ZOrder
 void PUZZLE_PIECES_SYSTEM::GlueTwo(int a, int b)
 {
     const PUZZLE_PIECES* pa = ZOrder[a];
-    const PUZZLE_PIECES* pb = ZOrder[b];
-    const int h = ExtentX(pa), v = ExtentY(pa);
-    const float dx = static_cast<float>(X(pb) - X(pa)), dy = static_cast<float>(Y(pb) - Y(pa));
     float mx, my;
-    if (std::abs(X(pa) - X(pb)) <= kSnap) {
-        mx = dx;
-        my = Y(pb) < Y(pa) ? dy + v : dy - v;
-    } else if (std::abs(Y(pa) - Y(pb)) <= kSnap) {
-        mx = X(pb) < X(pa) ? dx + h : dx - h;
-        my = dy;
-    } else {
-        return;
-    }
+    // Within the snap tolerance (whole pixels) of the common line.
+    if (!StepBeside(pa, ZOrder[b], kSnap + 1, kSnap + 1, &mx, &my)) return;
     // A part locked on its place stays there: the other part comes to it.
     if (pa->Locked)
         PieceMove(b, -mx, -my);
@@ -121,18 +129,8 @@ void PUZZLE_PIECES_SYSTEM::GlueTwoRot(int ga, int gb)
     const PUZZLE_PIECES* pa = Grid[ga];
     const PUZZLE_PIECES* pb = Grid[gb];
     if (!Radius(pa, pb)) return;
-    const int h = ExtentX(pa), v = ExtentY(pa);
-    const float dx = static_cast<float>(X(pb) - X(pa)), dy = static_cast<float>(Y(pb) - Y(pa));
     float mx, my;
-    if (std::abs(X(pa) - X(pb)) < v / 1.5f) {
-        mx = dx;
-        my = Y(pb) < Y(pa) ? dy + v : dy - v;
-    } else if (std::abs(Y(pa) - Y(pb)) < h / 1.5f) {
-        mx = X(pb) < X(pa) ? dx + h : dx - h;
-        my = dy;
-    } else {
-        return;
-    }
+    if (!StepBeside(pa, pb, ExtentY(pa) / 1.5f, ExtentX(pa) / 1.5f, &mx, &my)) return;
     if (pa->Locked)
         PieceMoveRot(gb, -mx, -my);
     else
