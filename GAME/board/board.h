@@ -232,6 +232,9 @@ public:
     int CalculateRegistr(int a, int b);
     void CheckRegistr(int groupA, int groupB, bool borderPiece);
     void ResetRegistr();
+    // Joins locked parts to the grid neighbours beside them that can no longer move either
+    // (other locked parts, the laid frame); the board's per-frame work calls it.
+    void JoinFixedParts();
 
     // ---- per-frame work (board_routin.cpp) ----
     void Routin();
