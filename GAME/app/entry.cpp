@@ -2,6 +2,7 @@
 // the shell's name, callbacks, clear colour and random seed, then Init. main() runs the loop.
 // Depends on the shell, the settings and the program's callbacks (app.h).
 #include <cstdio>
+#include <string>
 
 #include "GAME/app/app.h"
 #include "GAME/app/app_local.h"
@@ -20,9 +21,25 @@ namespace {
 // What Run returns after the loop ended normally.
 constexpr int kRunEnded = -100500;
 
+// The window's name when config.xml names no product (its default has none) and strings.xml
+// no window: a window without a title is a blank in the task bar.
+constexpr const char* kDefaultWindowName = "Пазлы";
+
+std::string g_stringsWindowName;
+
 void NameWindow(const char* name)
 {
+    g_stringsWindowName = name ? name : "";
     Game->SetGameName(name);
+}
+
+// The product text names the window; without one, strings.xml's window name, then ours.
+// The profile path keeps the product text as it is.
+const char* WindowName()
+{
+    if (chTEXT_PRODUCT_NAME && *chTEXT_PRODUCT_NAME) return chTEXT_PRODUCT_NAME;
+    if (!g_stringsWindowName.empty()) return g_stringsWindowName.c_str();
+    return kDefaultWindowName;
 }
 
 } // namespace
@@ -50,7 +67,7 @@ bool StartProgram()
     WindowNameHook = NameWindow;
     LoadConfig();
     app::Say("Programm starting ");
-    Game->SetGameName(chTEXT_PRODUCT_NAME);
+    Game->SetGameName(WindowName());
 
     Game->SetIni(Initgoizflhgz);
     Game->SetRnd(Renderjbxoig);
