@@ -1,6 +1,8 @@
 // The floating preview's controls: layout on screen, size buttons, close button, dragging.
 #include "GAME/board/fluing_frame.h"
 
+#include <algorithm>
+
 #include "GAME/settings/settings_globals.h"
 #include "ST/base/globals.h"
 #include "ST/input/input.h"
@@ -35,9 +37,9 @@ void FLUING_FRAME::SetPos(int x, int y)
     Repos();
 }
 
-void FLUING_FRAME::KeepBelow(int y)
+void FLUING_FRAME::KeepBelow(int y, int margin)
 {
-    MinTop = y + ButtonClose->ImageSize.y / 2;
+    MinTop = y + std::max(margin, ButtonClose->ImageSize.y / 2);
     Repos();
 }
 

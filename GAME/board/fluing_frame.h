@@ -50,8 +50,9 @@ public:
     FLUING_FRAME(const FLUING_FRAME&) = delete;
     FLUING_FRAME& operator=(const FLUING_FRAME&) = delete;
 
-    // Keeps the preview and its close button, which is centred on the top edge, below y.
-    void KeepBelow(int y);
+    // Keeps the preview, the margin drawn around it and its close button, which is centred
+    // on the top edge, below y.
+    void KeepBelow(int y, int margin);
     void SetPos(int x, int y);
     void Move(int dx, int dy);
     // Size 1, 2 or 3: that size button greys, the others are enabled.

@@ -17,6 +17,7 @@
 #include "GAME/screens/play_panel.h"
 #include "GAME/screens/settings_menu.h"
 #include "GAME/screens/video_mode.h"
+#include "GAME/settings/settings_globals.h"
 #include "ST/platform/window_sdl.h"
 #include "ST/widget/button.h"
 #include "ST/widget/slider.h"
@@ -148,8 +149,10 @@ void ExpectPreviewButtonsFree(int size)
         EXPECT_FALSE(Frame(b).Overlaps(pocket)) << "a preview button lies under the pocket's button";
         EXPECT_FALSE(Frame(b).Overlaps(score)) << "a preview button lies on the score plate";
     }
-    const BOX shown{static_cast<int>(f->Pos.x), static_cast<int>(f->Pos.y), static_cast<int>(f->Pos.x) + f->ShownW,
-                    static_cast<int>(f->Pos.y) + f->ShownH};
+    // With the white margin the board draws around the picture.
+    const int m = static_cast<int>(C_WHITE_SPLAIN_EXTRA / 2 * f->SizeScale);
+    const BOX shown{static_cast<int>(f->Pos.x) - m, static_cast<int>(f->Pos.y) - m,
+                    static_cast<int>(f->Pos.x) + f->ShownW + m, static_cast<int>(f->Pos.y) + f->ShownH + m};
     EXPECT_FALSE(shown.Overlaps(score)) << "the preview covers the score counter";
 }
 
