@@ -96,7 +96,7 @@ const std::vector<ArtRule>& ArtRules()
         {"chLIDERTABLE", kGui, 600, 44, DrawLeaderRow},
         {"chLIDERUNDER", kGui, 630, 60, DrawLeaderGlow},
         {"chPLAYPLAYERS", kGui, 440, 80, DrawRibbonGreen},
-        {"chPLAYERSSTROKE", kGui, 360, 40, DrawListBar},
+        {"chPLAYERSSTROKE", kGui, 360, kListRow, DrawListBar},
         {"chPLAYERSBACK", kGui, 380, 380, DrawListBack},
         {"chEDITBOX", kGui, 400, 56, DrawEditBox},
         {"chVIOLIN", kGui, 48, 48, DrawViolin},

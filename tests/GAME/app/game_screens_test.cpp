@@ -18,7 +18,11 @@
 #include "GAME/screens/settings_menu.h"
 #include "GAME/screens/video_mode.h"
 #include "GAME/settings/settings_globals.h"
+#include "GAME/players/profile.h"
+#include "GAME/players/profile_manager.h"
+#include "ST/platform/events_sdl.h"
 #include "ST/platform/window_sdl.h"
+#include "ST/widget/listbox.h"
 #include "ST/widget/button.h"
 #include "ST/widget/slider.h"
 #include "game_session.h"
@@ -220,6 +224,63 @@ void LookAtSettingsScreens()
     ASSERT_EQ(puzzle->SettingsMenu, nullptr);
 }
 
+// A left click as the window receives it: SDL events through the platform layer.
+void WindowClick(int x, int y)
+{
+    platform::InjectMouseMove(x, y, Game->GetWindow());
+    Steps(2);
+    platform::InjectMouseButton(1, true, x, y);
+    Steps(2);
+    platform::InjectMouseButton(1, false, x, y);
+    Steps(2);
+}
+
+// Clicks on the top, the middle and the bottom of every row the player dialog's list draws
+// (its highlight bar's extent) select the name drawn in that row.
+void ExpectEachDrawnRowSelectsItsName()
+{
+    JLISTBOX* list = puzzle->Profile->Manager->List;
+    const int barH = list->Bar->ImageSize.y;
+    const int rows = std::min(list->Count, list->Rows);
+    ASSERT_GT(rows, 1);
+    for (int r = 0; r < rows; ++r) {
+        const int centre = static_cast<int>(list->Pos.y) + r * list->RowH + list->BarY;
+        // The name's line lies inside the row's bar.
+        const int text = static_cast<int>(list->Pos.y) + list->TextY + r * list->RowH;
+        EXPECT_GT(text, centre - barH / 2);
+        EXPECT_LT(text, centre + barH / 2);
+        const int x = static_cast<int>(list->Pos.x + list->BarX);
+        for (int y : {centre - barH / 2 + 2, centre, centre + barH / 2 - 2}) {
+            WindowClick(x, y);
+            // Row r shows the newest name first, counted past the rows scrolled.
+            const char* drawn = list->Elements[list->Count - 1 - r - list->ScrollRows]->Name;
+            EXPECT_STREQ(list->GetSelectedString(), drawn) << "row " << r << " clicked at " << y - centre;
+        }
+    }
+}
+
+void LookAtPlayerList()
+{
+    const fs::path players = Game->GetGameProfileDirg();
+    for (int i = 1; i <= 9; ++i) fs::create_directories(players / ("Игрок " + std::to_string(i)));
+    puzzle->Profile->AddProfile();
+    ASSERT_NE(puzzle->Profile->Manager, nullptr);
+    Steps(4);
+    JLISTBOX* list = puzzle->Profile->Manager->List;
+    ASSERT_GT(list->Count, list->Rows) << "the list does not scroll";
+    ExpectEachDrawnRowSelectsItsName();
+    Screenshot(Name("players").c_str());
+    // Scrolled down by the scroll bar's step button.
+    WindowClick(static_cast<int>(list->Scroll->ButtonPlus->Pos.x), static_cast<int>(list->Scroll->ButtonPlus->Pos.y));
+    WindowClick(static_cast<int>(list->Scroll->ButtonPlus->Pos.x), static_cast<int>(list->Scroll->ButtonPlus->Pos.y));
+    ASSERT_GT(list->ScrollRows, 0);
+    ExpectEachDrawnRowSelectsItsName();
+    Screenshot(Name("players_scrolled").c_str());
+    JBUTTONMAP4* cancel = puzzle->Profile->Manager->CancelButton;
+    WindowClick(static_cast<int>(cancel->Pos.x), static_cast<int>(cancel->Pos.y));
+    ASSERT_EQ(puzzle->Profile->Manager, nullptr);
+}
+
 TEST_F(GameScreensTest, NameStripPreviewAndSettingsScreensAtEachMode)
 {
     if (!HaveGameData()) GTEST_SKIP() << "no generated game data";
@@ -227,6 +288,7 @@ TEST_F(GameScreensTest, NameStripPreviewAndSettingsScreensAtEachMode)
     Steps(10);
     // The default config.xml names no product: the window still carries the game's name.
     EXPECT_STREQ(platform::WindowTitle(Game->GetWindow()), "Пазлы");
+    ASSERT_NO_FATAL_FAILURE(LookAtPlayerList());
 
     using PICK = GAME::CHEBOX_TEXT* (*)(GAME::PUZZLE_RESOLUTION*);
     const PICK modes[] = {nullptr, [](GAME::PUZZLE_RESOLUTION* s) { return s->Box1440x900; },
