@@ -18,6 +18,7 @@
 #include "GAME/screens/settings_menu.h"
 #include "GAME/screens/video_mode.h"
 #include "GAME/settings/settings_globals.h"
+#include "GAME/players/picture_frame.h"
 #include "GAME/players/profile.h"
 #include "GAME/players/profile_manager.h"
 #include "ST/platform/events_sdl.h"
@@ -26,6 +27,7 @@
 #include "ST/widget/button.h"
 #include "ST/widget/slider.h"
 #include "game_session.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -259,6 +261,35 @@ void ExpectEachDrawnRowSelectsItsName()
     }
 }
 
+// A saved game's percent over the darkest thumbnail, and the piece count below it, read on
+// their boxes.
+void ExpectBadgeTextsRead()
+{
+    JBUTTON frame(static_cast<uint32_t>(0));
+    frame.SetPos(puzzle->ScreenWidth / 2, puzzle->ScreenHeight / 2);
+    GAME::FRAME_INFO info(48, -1, false);
+    info.SetPercent(50);
+    const float fw = (frame.Quad.V[3].x - frame.Quad.V[0].x) * frame.Scale.x;
+    const float fh = (frame.Quad.V[1].y - frame.Quad.V[0].y) * frame.Scale.y;
+    const int ax = static_cast<int>(frame.Pos.x + fw / 2 + 10), top = static_cast<int>(frame.Pos.y - fh / 2);
+    const int bottom = static_cast<int>(frame.Pos.y + fh / 2 + 48);
+    const std::vector<uint32_t> px = FramePixels([&] {
+        qor->RenderBox(0, 0, static_cast<float>(puzzle->ScreenWidth), static_cast<float>(puzzle->ScreenHeight),
+                       0xFF000000u, 0xFF000000u);
+        info.Render(&frame);
+    });
+    // Each text's right margin, where no letter is drawn, halfway down its box: the percent's
+    // box at the thumbnail's top right, the count's box below it, left of the rotation icon.
+    struct SPOT {
+        int x, y;
+    };
+    for (SPOT p : {SPOT{ax - 2, top + info.BoxHeight / 2}, SPOT{ax - info.BoxHeight - 2, bottom - info.BoxHeight / 2}}) {
+        const uint32_t box = px[static_cast<size_t>(p.y) * Game->Gfx.ModeW + p.x];
+        EXPECT_GE(testsupport::ContrastRatio(box, static_cast<uint32_t>(C_FONT_MAIN_COLOR)), 4.5)
+            << std::hex << "box 0x" << box << " under text 0x" << static_cast<uint32_t>(C_FONT_MAIN_COLOR);
+    }
+}
+
 void LookAtPlayerList()
 {
     const fs::path players = Game->GetGameProfileDirg();
@@ -289,6 +320,7 @@ TEST_F(GameScreensTest, NameStripPreviewAndSettingsScreensAtEachMode)
     // The default config.xml names no product: the window still carries the game's name.
     EXPECT_STREQ(platform::WindowTitle(Game->GetWindow()), "Пазлы");
     ASSERT_NO_FATAL_FAILURE(LookAtPlayerList());
+    ExpectBadgeTextsRead();
 
     using PICK = GAME::CHEBOX_TEXT* (*)(GAME::PUZZLE_RESOLUTION*);
     const PICK modes[] = {nullptr, [](GAME::PUZZLE_RESOLUTION* s) { return s->Box1440x900; },

@@ -101,8 +101,8 @@ inline void CloseHelp()
 // Screenshots go beside the test program (the folder it was started in).
 inline const fs::path g_shotDir = fs::current_path();
 
-// The next drawn frame, read back: ModeW x ModeH pixels, top row first.
-inline std::vector<uint32_t> FramePixels()
+// The next drawn frame with over() drawn last, read back: ModeW x ModeH pixels, top row first.
+inline std::vector<uint32_t> FramePixels(const std::function<void()>& over = {})
 {
     QOR::QORGFX& g = Game->Gfx;
     std::vector<uint32_t> px(static_cast<size_t>(g.ModeW) * g.ModeH);
@@ -111,6 +111,7 @@ inline std::vector<uint32_t> FramePixels()
     g.EndFrame();
     g.BeginPostFrame();
     PostRndr();
+    if (over) over();
     g.ReadPixels(false, 0, 0, g.ModeW, g.ModeH, px.data());
     g.EndPostFrame();
     return px;
