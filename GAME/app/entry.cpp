@@ -21,9 +21,25 @@ namespace {
 // What Run returns after the loop ended normally.
 constexpr int kRunEnded = -100500;
 
+// The window's name when config.xml names no product (its default has none) and strings.xml
+// no window: a window without a title is a blank in the task bar.
+constexpr const char* kDefaultWindowName = "Пазлы";
+
+std::string g_stringsWindowName;
+
 void NameWindow(const char* name)
 {
+    g_stringsWindowName = name ? name : "";
     Game->SetGameName(name);
+}
+
+// The product text names the window; without one, strings.xml's window name, then ours.
+// The profile path keeps the product text as it is.
+const char* WindowName()
+{
+    if (chTEXT_PRODUCT_NAME && *chTEXT_PRODUCT_NAME) return chTEXT_PRODUCT_NAME;
+    if (!g_stringsWindowName.empty()) return g_stringsWindowName.c_str();
+    return kDefaultWindowName;
 }
 
 bool PackOpens(const char* path)
@@ -61,7 +77,7 @@ bool CheckPacks()
     if (missing.empty()) return true;
     const std::string text = "Игра не может начаться: не открываются файлы данных " + missing +
                              ".\nПереустановите игру.";
-    QOR::ifile.ShowMessage(text.c_str(), "Пазлы");
+    QOR::ifile.ShowMessage(text.c_str(), WindowName());
     return false;
 }
 
@@ -91,7 +107,7 @@ bool StartProgram()
     LoadConfig();
     if (!CheckPacks()) return false;
     app::Say("Programm starting ");
-    Game->SetGameName(chTEXT_PRODUCT_NAME);
+    Game->SetGameName(WindowName());
 
     Game->SetIni(Initgoizflhgz);
     Game->SetRnd(Renderjbxoig);

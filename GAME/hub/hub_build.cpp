@@ -34,7 +34,7 @@ BUTTONACT* MenuButton(char const* picture, void (*callback)(), char const* tip)
     BUTTONACT* b = new BUTTONACT(picture, callback);
     b->TipText = tip ? tip : "";
     b->TipFont = comix;
-    b->TipBackColor = 0x88000000;
+    b->TipBackColor = kLabelPaperColor;
     b->TipBorderColor = 0xFFFFCC00;
     return b;
 }

@@ -49,7 +49,6 @@ void CollectEntries(const pugi::xml_document& doc, std::vector<PROGRESS_ENTRY>* 
 
 int AppendProgress(char const* path, PROGRESS_ENTRY const& entry)
 {
-    std::printf("Saving score...\n");
     const std::string file = LocalPath(path);
     pugi::xml_document doc;
     std::string old;
@@ -142,9 +141,8 @@ REG* RegFromProgress(PROGRESS_ENTRY const& entry)
     return r;
 }
 
-void AddLiderSorted(std::vector<LIDER_OPT>& entries, LIDER_OPT entry)
+void SortVect(std::vector<LIDER_OPT>& entries)
 {
-    entries.push_back(std::move(entry));
     // One exchange pass: on a list that was ordered before the append it yields every entry
     // once, highest first, and fixes the order of equal scores.
     for (size_t i = 0; i < entries.size(); ++i) {

@@ -228,10 +228,12 @@ void DrawMagnifierDeco(Canvas& c)
 void DrawListBar(Canvas& c)
 {
     // The list centres this bar 210 pixels from its left edge while the list is 380 wide and
-    // its scroll bar starts there: the bar keeps 14 pixels clear at its right end.
+    // its scroll bar starts there: the bar keeps 14 pixels clear at its right end. Its height
+    // is the list's row: the list draws it centred 35 below a row's top and the row's text 40
+    // below it, and takes a click anywhere in the row, so the picture spans the whole row.
     cairo_t* cr = c.cr;
-    RoundRect(cr, 4, 2, c.w - 18, c.h - 4, c.h * 0.4);
-    VGradient(cr, 2, c.h - 2, Hex(0xFFE7A0), Hex(0xE9B44C), 0.85);
+    RoundRect(cr, 4, 8, c.w - 18, c.h - 16, 18);
+    VGradient(cr, 8, c.h - 8, Hex(0xFFE7A0), Hex(0xE9B44C), 0.85);
     cairo_fill_preserve(cr);
     SetRgb(cr, Hex(0xA8741F), 0.8);
     cairo_set_line_width(cr, 1.2);
@@ -246,8 +248,9 @@ void DrawListBack(Canvas& c)
     cairo_rectangle(cr, 0, 0, c.w, c.h);
     FillPattern(cr, paper);
     cairo_surface_destroy(paper);
-    for (double y = 40; y < c.h; y += 40) {
-        cairo_rectangle(cr, 0, y + 15, c.w, 1);
+    // One rule under each row of the list.
+    for (double y = kListRow; y < c.h; y += kListRow) {
+        cairo_rectangle(cr, 0, y, c.w, 1);
         SetRgb(cr, Hex(0x9DB6D8), 0.7);
         cairo_fill(cr);
     }
