@@ -6,6 +6,7 @@
 
 #include "GAME/board/board.h"
 #include "GAME/players/book.h"
+#include "GAME/players/catalogue.h"
 #include "GAME/players/category_page.h"
 #include "GAME/players/profile.h"
 #include "GAME/players/question_box.h"
@@ -132,6 +133,10 @@ void PUZZLE::LoadSaves()
     Say("Load Saves");
     QOR::PlaySound(eButtonPlay);
     SavePanel = new PUZZLE_SAVEPANEL();
+    // A save the board would refuse is not offered: Play on it could start nothing.
+    SavePanel->CanLoad = [catalogue = LoadCatalogue("pzls.xml")](char const* path) {
+        return PUZZLE_PIECES_SYSTEM::SaveLoads(path, catalogue);
+    };
     if (SavePanel->Fill(Profile->GetPlayerDir())) {
         HaveSaves = true;
         Book->Saves(true);
