@@ -23,6 +23,7 @@
 #include "ST/shell/shell.h"
 #include "ST/widget/textbox.h"
 #include "support/private_x.h"
+#include "support/sdl_hands.h"
 #include "support/xtest_keys.h"
 
 namespace {
@@ -115,35 +116,29 @@ protected:
     }
 };
 
-// A key tap as SDL reports it: down, the text the layout gives, up.
-void Tap(int vk, const char* text = nullptr)
-{
-    platform::InjectKey(vk, true);
-    if (text) platform::InjectText(text);
-    platform::InjectKey(vk, false);
-}
+using sdl_hands::KeyTap;
 
 TEST_F(NameTyping, EveryTapReachesTheFieldInOrderThoughAllFallInOneFrame)
 {
     // "Алёни", a Backspace and "а", all typed before the loop turns once.
     platform::InjectKey(JVK_SHIFT, true);
-    Tap('F', "А");
+    KeyTap('F', "А");
     platform::InjectKey(JVK_SHIFT, false);
-    Tap('K', "л");
-    Tap(192, "ё");
-    Tap('Y', "н");
-    Tap('B', "и");
-    Tap(JVK_BACK);
-    Tap('F', "а");
+    KeyTap('K', "л");
+    KeyTap(192, "ё");
+    KeyTap('Y', "н");
+    KeyTap('B', "и");
+    KeyTap(JVK_BACK);
+    KeyTap('F', "а");
     ASSERT_TRUE(TurnUntil([] { return Field().size() >= 5 && Game->Input.HeldBack() == 0; }));
     Turns(3);
     EXPECT_EQ(Field(), u"Алёна");
 
     // Two steps back, Delete, the letter again: the same name, each key in its turn.
-    Tap(JVK_LEFT);
-    Tap(JVK_LEFT);
-    Tap(JVK_DELETE);
-    Tap('Y', "н");
+    KeyTap(JVK_LEFT);
+    KeyTap(JVK_LEFT);
+    KeyTap(JVK_DELETE);
+    KeyTap('Y', "н");
     Turns(1);
     ASSERT_TRUE(TurnUntil([] { return Game->Input.HeldBack() == 0; }));
     Turns(3);
