@@ -266,6 +266,8 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float)
     if (Selecting) CheckTheSelection();
 
     if (FlashPiece == -2) {
+        // The pocket closed by the win goes on sliding behind the dialog.
+        Pocket->Slide();
         if (!WinDialog) {
             LevelWin();
             return BOARD_RESULT_WON;

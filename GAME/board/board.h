@@ -18,7 +18,7 @@
 
 #include "ST/base/base.h"
 #include "GAME/board/cut_geometry.h"
-#include "GAME/players/catalogue.h"
+#include "GAME/records/catalogue.h"
 #include "GAME/board/piece.h"
 
 class JSPRITE;
@@ -233,6 +233,9 @@ public:
     int CalculateRegistr(int a, int b);
     void CheckRegistr(int groupA, int groupB, bool borderPiece);
     void ResetRegistr();
+    // Joins locked parts to the grid neighbours beside them that can no longer move either
+    // (other locked parts, the laid frame); the board's per-frame work calls it.
+    void JoinFixedParts();
 
     // ---- per-frame work (board_routin.cpp) ----
     void Routin();
@@ -309,10 +312,9 @@ public:
 
 // Threads that build piece textures during a cut; 0 (the default) means one per hardware thread.
 void SetCutThreads(int threads);
-int GetCutThreads();
 
-// Releases the tool bar's border button when the frame is complete; the hub's program
-// provides it. The default does nothing.
-void OffButtonRenderBorder();
+// What the board calls when a join completes the frame: the hub hands it the release of the
+// tool bar's border button. Null (the default) calls nothing.
+void SetBorderLaidCallback(void (*callback)());
 
 } // namespace GAME

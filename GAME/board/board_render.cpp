@@ -133,9 +133,12 @@ void PUZZLE_PIECES_SYSTEM::RenderRaised()
     Anisotropic(true);
     const float sx = Pocket ? Pocket->SlideX - Pocket->OpenX : 0.0f;
     const float sy = Pocket ? Pocket->SlideY - Pocket->OpenY : 0.0f;
+    // The closed panel keeps its pieces out of sight; they slide with it while it moves.
+    const bool pocketShown = Pocket && (Pocket->Open || Pocket->SlideDir != 0);
     for (int i = static_cast<int>(ZOrder.size()) - 1; i >= 0; --i) {
         PUZZLE_PIECES* p = ZOrder[i];
         if (p->InPocket) {
+            if (!pocketShown) continue;
             const float x = p->Sprite->Pos.x + sx, y = p->Sprite->Pos.y + sy;
             p->RenderShadow(x, y);
             p->Render(x, y);

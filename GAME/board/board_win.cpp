@@ -7,7 +7,7 @@
 #include "GAME/board/puzzle_pocket.h"
 #include "GAME/board/win_dialog.h"
 #include "GAME/board/win_rules.h"
-#include "GAME/players/records.h"
+#include "GAME/records/records.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 
@@ -15,10 +15,7 @@ namespace GAME {
 
 void PUZZLE_PIECES_SYSTEM::LevelWin()
 {
-    if (Pocket) {
-        Pocket->Open = false;
-        Pocket->SlideDir = -1;
-    }
+    if (Pocket) Pocket->Close();
     WIN_GAME g;
     g.FramePieces = FramePieces;
     g.Score = Score;

@@ -1,6 +1,7 @@
 // The pocket panel: layout from the screen size, the slide, the button and the hover test.
 #include "GAME/board/puzzle_pocket.h"
 
+#include "GAME/settings/pack_bracket.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
@@ -31,15 +32,13 @@ void Tile(JSPRITE* s, int w, int h, QOR::JENUM::HOT_SPOT hot)
 
 PUZZLE_POCKET::PUZZLE_POCKET()
 {
-    QOR::ifile.ZipSetCurrentPack(C_NAME_PACK_POCKET);
-    QOR::ifile.ZipSetCurrentPass(C_PAS_POCKET);
+    GAME::SetPack(C_NAME_PACK_POCKET, C_PAS_POCKET);
     Corner = new JSPRITE(chPOCKETFIX, 0);
     EdgeW = new JSPRITE(chPOCKETTILEW, 0);
     EdgeH = new JSPRITE(chPOCKETTILEH, 0);
     Fill = new JSPRITE(chPOCKETTILEWH, 0);
     Button = new JBUTTONMAP4(chBTNPOCKET);
-    QOR::ifile.ZipSetCurrentPack(nullptr);
-    QOR::ifile.ZipSetCurrentPass(nullptr);
+    GAME::ClearPack();
     Reset();
 }
 
@@ -70,9 +69,8 @@ void PUZZLE_POCKET::Reset()
     SlideDir = 0;
 }
 
-int PUZZLE_POCKET::Update()
+void PUZZLE_POCKET::StopAtTheEnd()
 {
-    float dt = Game ? Game->GetDt() : 0.0f;
     if (SlideDir == 1 && (SlideX > OpenX - 5 || SlideY > OpenY - 5)) {
         SlideDir = 0;
         SlideX = static_cast<float>(OpenX);
@@ -82,6 +80,33 @@ int PUZZLE_POCKET::Update()
         SlideDir = 0;
         SlideX = SlideY = 20;
     }
+}
+
+void PUZZLE_POCKET::Advance()
+{
+    // Half a second from closed to open, whatever the frame rate.
+    const float dt = Game ? Game->GetDt() : 0.0f;
+    SlideX += SlideDir * 2 * dt * Width;
+    SlideY += SlideDir * 2 * dt * Height;
+}
+
+void PUZZLE_POCKET::Slide()
+{
+    StopAtTheEnd();
+    Advance();
+}
+
+void PUZZLE_POCKET::Close()
+{
+    if (!Open && SlideDir == 0) return;
+    Open = false;
+    SlideDir = -1;
+    Button->Activate(true);
+}
+
+int PUZZLE_POCKET::Update()
+{
+    StopAtTheEnd();
     int code = POCKET_NONE;
     if (Button->Update(0, 0) == 1) {
         code = POCKET_CLICKED;
@@ -100,9 +125,7 @@ int PUZZLE_POCKET::Update()
     } else if (Button->Armed) {
         code = POCKET_HELD;
     }
-    // Half a second from closed to open, whatever the frame rate.
-    SlideX += SlideDir * 2 * dt * Width;
-    SlideY += SlideDir * 2 * dt * Height;
+    Advance();
     return code;
 }
 

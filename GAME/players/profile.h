@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "ST/file/file.h"
 
 namespace QOR {
@@ -57,7 +57,8 @@ public:
     int GetLastCharacter();
     void LoadSettings();
     void LoadDefaultSettings();
-    void SaveSettings();
+    // False when set.bin could not be written (game.xml is written either way).
+    bool SaveSettings();
 
     // Opens the player dialog with every player folder listed.
     void AddProfile();

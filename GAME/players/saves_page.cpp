@@ -2,29 +2,17 @@
 // frames, paging, deleting.
 #include "GAME/players/saves_page.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "GAME/settings/pack_bracket.h"
 #include "GAME/settings/settings_globals.h"
-#include "GAME/players/pages_local.h"
 #include "ST/file/file.h"
 #include "ST/shell/shell.h"
 #include "ST/widget/button.h"
 
 namespace GAME {
-
-namespace {
-
-std::string NativePath(std::string s)
-{
-    std::replace(s.begin(), s.end(), '\\', '/');
-    return s;
-}
-
-} // namespace
 
 int SavePercent(int joins, int count)
 {
@@ -40,9 +28,9 @@ PUZZLE_SAVEPANEL::PUZZLE_SAVEPANEL()
 {
     std::printf("SavePanel created\n");
     MakeButtons();
-    GAME::pages::SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
+    GAME::SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
     TrashButton = new BUTTONACT(chGUI_BUTTON_TRASH, nullptr);
-    GAME::pages::SetPack(nullptr, nullptr);
+    GAME::ClearPack();
     Selected = Page = 0;
 }
 
@@ -79,14 +67,14 @@ int PUZZLE_SAVEPANEL::Fill(char const* folder)
     for (QOR::QORVECPTR<char*>* node = list; node; node = node->Next) {
         std::printf("detected save %s\n", node->Value);
         const std::string path = std::string(folder) + node->Value;
-        struct stat st {};
         KNOWN k;
-        // NOTE: only plain files are read: a folder named like a save opens as a file of
-        // nonsense size.
-        const bool plain = stat(GAME::NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        // NOTE: only plain files are read, never through a link: a folder named like a save
+        // opens as a file of nonsense size.
+        int64_t size = 0, stamp = 0;
+        const bool plain = QOR::RegularFileStamp(path.c_str(), &size, &stamp);
         if (plain) {
-            k.Size = st.st_size;
-            k.Stamp = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+            k.Size = size;
+            k.Stamp = stamp;
         }
         auto old = Known.find(path);
         if (plain && old != Known.end() && old->second.Size == k.Size && old->second.Stamp == k.Stamp) {
@@ -98,9 +86,9 @@ int PUZZLE_SAVEPANEL::Fill(char const* folder)
         if (!k.Usable) std::printf("File not opened %s\n", path.c_str());
         seen[path] = k;
         if (!k.Usable) continue;
-        GAME::pages::SetPack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+        GAME::SetPack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
         auto* f = new GAME::FRAME(k.Header.ImgSmAdr.c_str(), k.Header.Rt, k.Header.Min);
-        GAME::pages::SetPack(nullptr, nullptr);
+        GAME::ClearPack();
         f->ImagePath = k.Header.ImgAdr;
         f->SavePath = path;
         f->Info->SetPercent(GAME::SavePercent(k.Header.RegCg, f->Info->Count));
