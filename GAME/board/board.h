@@ -18,8 +18,8 @@
 
 #include "ST/base/base.h"
 #include "GAME/board/cut_geometry.h"
-#include "GAME/records/catalogue.h"
 #include "GAME/board/piece.h"
+#include "GAME/records/catalogue.h"
 
 class JSPRITE;
 class PUZZLE_POCKET;
