@@ -9,6 +9,7 @@
 #include "GAME/players/category_page.h"
 #include "GAME/players/profile.h"
 #include "GAME/players/saves_page.h"
+#include "GAME/records/catalogue.h"
 #include "GAME/records/question_box.h"
 #include "GAME/screens/count_strip.h"
 #include "GAME/screens/game_options.h"
@@ -160,6 +161,10 @@ void PUZZLE::LoadSaves()
     Say("Load Saves");
     QOR::PlaySound(eButtonPlay);
     SavePanel = new PUZZLE_SAVEPANEL();
+    // A save the board would refuse is not offered: Play on it could start nothing.
+    SavePanel->CanLoad = [catalogue = LoadCatalogue("pzls.xml")](char const* path) {
+        return PUZZLE_PIECES_SYSTEM::SaveLoads(path, catalogue);
+    };
     if (SavePanel->Fill(Profile->GetPlayerDir())) {
         HaveSaves = true;
         Book->Saves(true);

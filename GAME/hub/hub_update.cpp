@@ -72,7 +72,13 @@ int PUZZLE::Update(int, float)
             Faq = nullptr;
             return 0;
         }
-        if (Faq->Visible) return 0;
+        if (Faq->Visible) {
+            // A press the board got before the page came still ends on the board.
+            if (Screen == static_cast<int>(PuzzleScreen::Play) && Pieces &&
+                INPUTNAME->Lkm() == QOR::JENUM::BUTTON_RELEASED && (Pieces->HeldIndex() >= 0 || Pieces->Selecting))
+                ActOnBoard(Pieces->Update(0, 0.0f));
+            return 0;
+        }
     }
 
     if (UpdateQuitQuestion()) return 0;

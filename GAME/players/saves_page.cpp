@@ -81,7 +81,7 @@ int PUZZLE_SAVEPANEL::Fill(char const* folder)
             k = old->second;
         } else if (plain) {
             ++FilesRead;
-            k.Usable = GAME::ReadSaveHeader(path.c_str(), &k.Header);
+            k.Usable = GAME::ReadSaveHeader(path.c_str(), &k.Header) && (!CanLoad || CanLoad(path.c_str()));
         }
         if (!k.Usable) std::printf("File not opened %s\n", path.c_str());
         seen[path] = k;

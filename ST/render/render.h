@@ -142,6 +142,9 @@ public:
     // Textures (thread-safe; callable without Init).
     uint32_t TextureLoad(char const* path);
     uint32_t TextureLoadZip(char* pack, char* name, char const* password);
+    // The size of a picture of the current pack (of the file system when none is set) as its
+    // header gives it, without decoding its pixels; false when it cannot be read.
+    bool PictureSize(char const* name, int* w, int* h);
     uint32_t TextureCreate(int w, int h);
     // count blank w x h textures at once, their handles in out[0..count-1]: textures meant to
     // be drawn together, which share GL textures so that quads on any of them go out in one
