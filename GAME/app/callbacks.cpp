@@ -9,6 +9,7 @@
 #include "ST/base/globals.h"
 #include "ST/input/input.h"
 #include "ST/particle/particle.h"
+#include "ST/render/render.h"
 #include "ST/shell/shell.h"
 #include "ST/sound/sound.h"
 #include "ST/sprite/sprite.h"
@@ -40,6 +41,9 @@ int Updatenjlkxfdg()
         g_firstFrame = false;
         // A press or key that came while loading must not reach the game as a fresh one.
         INPUTNAME->Update(0);
+        // The loader is done: from now on only this thread uses textures, so one that is only
+        // drawn can live in GL alone.
+        qor->KeepGlCopiesOnly();
     }
     if (partHelp) partHelp->Update(0, 0.0f);
     if (partGlue) partGlue->Update(0, 0.0f);
