@@ -19,6 +19,7 @@
 
 #include "ST/platform/audio.h"
 #include "ST/platform/thread.h"
+#include "ST/platform/vorbis_stream.h"
 #include "ST/sound/sound.h"
 #include "ST/sound/tone_wav.h"
 #include "tools/soundgen/vorbis_encode.h"
@@ -422,6 +423,96 @@ TEST(SoundDisk, PlayIsHeardAndStopIsSilent)
         EXPECT_EQ(PeakFrom(out, halted, &end), 0);
         EXPECT_GT(end, halted + 8192);
         delete s;
+    }
+    std::filesystem::remove(out);
+}
+
+// The raw 16-bit samples the disk driver has written so far.
+std::vector<int16_t> DiskSamples(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> out(all.size() / 2);
+    std::memcpy(out.data(), all.data(), out.size() * 2);
+    return out;
+}
+
+// A long Vorbis sound is played from its compressed bytes: what the channel mixes, loop after
+// loop, is exactly the sound decoded whole, and the sound still gives its whole samples on
+// demand. Through ST_A, volume 0 and a pause are silent and a resumed track is heard again.
+TEST(SoundDisk, StreamedVorbisPlaysLoopsAndPausesLikeADecodedOne)
+{
+    std::string out = TempPath("stream.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    {
+        ST_SS ss;
+        ASSERT_TRUE(ss.Ready);
+        // 0.3 s streamed for the loop check; 13 s is long enough to be streamed by any load.
+        std::vector<char> shortTone = ToneOgg(6615);
+        std::vector<char> longTone = ToneOgg(22050 * 13);
+        Mix_Chunk* shortChunk = platform::OpenStreamedChunk(shortTone.data(), shortTone.size(), 0);
+        ASSERT_NE(shortChunk, nullptr);
+        platform::AudioChunk* chunk = reinterpret_cast<platform::AudioChunk*>(shortChunk);
+        size_t bytes = 0;
+        const auto* whole = static_cast<const int16_t*>(platform::ChunkSamples(chunk, &bytes));
+        ASSERT_NE(whole, nullptr);
+        ASSERT_EQ(bytes, 6615u * 4);
+        const size_t n = bytes / 2;
+        ASSERT_GE(platform::ChunkPlay(chunk, -1), 0);
+        // Wait for three whole loops after the first sound.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        std::vector<int16_t> mixed;
+        size_t first = 0;
+        for (;;) {
+            mixed = DiskSamples(out);
+            first = 0;
+            while (first < mixed.size() && mixed[first] == 0) ++first;
+            if (first + 3 * n + 2 * n <= mixed.size() || std::chrono::steady_clock::now() > deadline) break;
+            Sleep(20);
+        }
+        ASSERT_GE(mixed.size(), first + 3 * n) << "the streamed sound was not heard";
+        // The tone starts with a zero sample or two: line the output up on the sound's own start.
+        size_t lead = 0;
+        while (lead < n && whole[lead] == 0) ++lead;
+        ASSERT_GE(first, lead);
+        const size_t start = first - lead;
+        for (int loop = 0; loop < 3; ++loop)
+            ASSERT_EQ(std::memcmp(mixed.data() + start + loop * n, whole, n * 2), 0) << "loop " << loop;
+        platform::ChunkFree(chunk);
+        EXPECT_EQ(platform::ChannelsPlaying(), 0);
+
+        ST_A* track = ss.GetSound(longTone.data(), static_cast<unsigned>(longTone.size()));
+        ASSERT_NE(track->Chunk, nullptr);
+        EXPECT_TRUE(platform::IsStreamedChunk(reinterpret_cast<Mix_Chunk*>(track->Chunk)));
+        platform::ChunkSamples(track->Chunk, &bytes);
+        EXPECT_EQ(bytes, 22050u * 13 * 4);
+        track->setRepeat(true);
+        // The peak of what is mixed after a change: what was mixed or buffered before it (2048
+        // stereo 16-bit frames a buffer, and the file's own write buffer) is skipped, then
+        // four buffers are waited for.
+        const auto peakAfterChange = [&] {
+            std::streamoff size = 0;
+            PeakFrom(out, 0, &size);
+            const std::streamoff from = size + 3 * 8192;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (size < from + 4 * 8192 && std::chrono::steady_clock::now() < until) {
+                Sleep(20);
+                size = static_cast<std::streamoff>(std::filesystem::file_size(out));
+            }
+            return PeakFrom(out, from, &size);
+        };
+        track->setVolume(0);
+        track->Render(0);
+        EXPECT_EQ(peakAfterChange(), 0) << "volume 0";
+        track->setVolume(1);
+        EXPECT_GT(peakAfterChange(), 6000);
+        track->Pause();
+        EXPECT_EQ(peakAfterChange(), 0) << "paused";
+        track->Resume();
+        EXPECT_GT(peakAfterChange(), 6000) << "resumed";
+        delete track;
+        EXPECT_EQ(platform::ChannelsPlaying(), 0);
     }
     std::filesystem::remove(out);
 }
