@@ -2,6 +2,7 @@
 // and the globals they read. The frame callbacks take no lock: they only run after loading,
 // when the main thread is the game's only thread.
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 
 #include "GAME/app/app.h"
@@ -19,6 +20,7 @@ GAME::LOADING_SCREEN* loading = nullptr;
 namespace GAME {
 
 int64_t StartMs = 0;
+int64_t FixedWaitMs = 0;
 
 int64_t SteadyMs()
 {
@@ -32,6 +34,8 @@ namespace {
 
 // Set until the first game frame has run.
 bool g_firstFrame = true;
+// Set until the second: the first game frame has been shown by then.
+bool g_secondFrame = true;
 
 } // namespace
 
@@ -44,6 +48,12 @@ int Updatenjlkxfdg()
         // The loader is done: from now on only this thread uses textures, so one that is only
         // drawn can live in GL alone.
         qor->KeepGlCopiesOnly();
+    } else if (g_secondFrame) {
+        g_secondFrame = false;
+        const int64_t since = GAME::SteadyMs() - GAME::StartMs;
+        std::printf("First game frame shown by %lld ms since start; fixed waits %lld ms\n",
+                    static_cast<long long>(since), static_cast<long long>(GAME::FixedWaitMs));
+        std::fflush(stdout);
     }
     if (partHelp) partHelp->Update(0, 0.0f);
     if (partGlue) partGlue->Update(0, 0.0f);
