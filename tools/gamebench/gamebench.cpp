@@ -12,7 +12,9 @@
 //                   counts it (/proc/self/smaps_rollup: with software GL the textures are in
 //                   it), on the main menu and with every piece landed, and the peak resident
 //                   size of the run. --maps N lists the N largest mappings at each point.
-// Usage: gamebench [--data DIR] [--size WxH] [--maps N]   (needs a display; Xvfb works)
+// Usage: gamebench [--data DIR] [--size WxH] [--maps N] [--full]   (needs a display; Xvfb works)
+// The game starts as on a player's first start, from a window (game.xml says so) that the new
+// player's settings turn full screen; --full starts as a later start does, full screen already.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -89,7 +91,7 @@ void Click(JSPRITE* s)
 
 bool Usage()
 {
-    std::fprintf(stderr, "usage: gamebench [--data DIR] [--size WxH] [--maps N]\n");
+    std::fprintf(stderr, "usage: gamebench [--data DIR] [--size WxH] [--maps N] [--full]\n");
     return false;
 }
 
@@ -158,11 +160,14 @@ int main(int argc, char** argv)
 {
     std::string data = GAMEBENCH_DATA_DIR;
     int w = 1920, h = 1080, maps = 0;
+    bool full = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--data") && i + 1 < argc)
             data = argv[++i];
         else if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &w, &h);
+        else if (!std::strcmp(argv[i], "--full"))
+            full = true;
         else if (!std::strcmp(argv[i], "--maps") && i + 1 < argc)
             maps = std::atoi(argv[++i]);
         else
@@ -185,7 +190,8 @@ int main(int argc, char** argv)
     const fs::path profile = Game->GetGameProfileDirg();
     fs::create_directories(profile);
     std::ofstream(profile / "game.xml") << "<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"" << w << "\" resY=\"" << h
-                                        << "\" support1024=\"true\" FullScreen=\"false\" Log=\"false\" />\n</Config>\n";
+                                        << "\" support1024=\"true\" FullScreen=\"" << (full ? "true" : "false")
+                                        << "\" Log=\"false\" />\n</Config>\n";
     // The loader's only waits are the splash logos' fixed time (and a short pause at the
     // end); what it sleeps is left out of the figure.
     GAME::LoaderHooks().Sleep = [](int ms) {
@@ -251,7 +257,7 @@ int main(int argc, char** argv)
     const double pausedPct = 100.0 * (CpuSeconds() - cpu0) / (Ms(p0, Clock::now()) / 1000.0);
     Game->Paused = 0;
 
-    std::printf("window %d x %d\n", w, h);
+    std::printf("window %d x %d, %s\n", w, h, full ? "started full screen" : "started as a window, then full screen");
     std::printf("launch to menu (splash pauses left out): %.0f ms\n", launchMs);
     std::printf("play click to the first frame after the cut (pieces not yet flown in), %d pieces: %.0f ms\n",
                 pieces, cutMs);

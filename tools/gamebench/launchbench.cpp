@@ -4,7 +4,8 @@
 // fixed waits the game reports on that line (the splash logos' time, the loader's last pause).
 // Also prints the game's own figure, counted from its entry. Each run is a new process with a
 // new home, so nothing is cached by the game between runs (the system's file cache is).
-// Usage: launchbench [--runs N] [--size WxH] [--data DIR] [--game PATH]   (needs a display)
+// Usage: launchbench [--runs N] [--size WxH] [--full] [--data DIR] [--game PATH]   (needs a display)
+// As gamebench: a first start from a window, or with --full a later one, full screen already.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,14 +85,16 @@ int main(int argc, char** argv)
 {
     std::string data = LAUNCHBENCH_DATA_DIR, game = LAUNCHBENCH_GAME;
     int runs = 5, w = 1920, h = 1080;
+    bool full = false;
     for (int i = 1; i < argc; ++i) {
         const bool more = i + 1 < argc;
         if (!std::strcmp(argv[i], "--runs") && more) runs = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--size") && more) std::sscanf(argv[++i], "%dx%d", &w, &h);
+        else if (!std::strcmp(argv[i], "--full")) full = true;
         else if (!std::strcmp(argv[i], "--data") && more) data = argv[++i];
         else if (!std::strcmp(argv[i], "--game") && more) game = argv[++i];
         else {
-            std::fprintf(stderr, "usage: launchbench [--runs N] [--size WxH] [--data DIR] [--game PATH]\n");
+            std::fprintf(stderr, "usage: launchbench [--runs N] [--size WxH] [--full] [--data DIR] [--game PATH]\n");
             return 2;
         }
     }
@@ -106,11 +109,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot copy the game data of %s: %s\n", data.c_str(), ec.message().c_str());
             return 1;
         }
-        // The same display settings as gamebench: a window of the given size.
+        // The same display settings as gamebench.
         const fs::path profile = dir / "Documents" / "Jigsaw" / "Jigsaw";
         fs::create_directories(profile);
         std::ofstream(profile / "game.xml") << "<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"" << w << "\" resY=\""
-                                            << h << "\" support1024=\"true\" FullScreen=\"false\" Log=\"false\" />\n"
+                                            << h << "\" support1024=\"true\" FullScreen=\"" << (full ? "true" : "false")
+                                            << "\" Log=\"false\" />\n"
                                             << "</Config>\n";
         const RUN r = StartOnce(game, dir);
         fs::remove_all(dir, ec);
@@ -123,7 +127,7 @@ int main(int argc, char** argv)
         std::printf("run %d: %.0f ms (the game's own count from its entry: %.0f ms)\n", run + 1, r.Wall, r.Own);
         std::fflush(stdout);
     }
-    std::printf("window %d x %d\n", w, h);
+    std::printf("window %d x %d, %s\n", w, h, full ? "started full screen" : "started as a window, then full screen");
     std::printf("process start to the first menu frame shown (fixed waits left out), median of %d: %.0f ms\n", runs,
                 Median(wall));
     std::printf("the game's own count from its entry, median: %.0f ms\n", Median(own));
