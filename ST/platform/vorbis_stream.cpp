@@ -262,6 +262,27 @@ int PlayStreamedChunk(Mix_Chunk* chunk, int loops)
     return played;
 }
 
+size_t ReadStreamedChunk(const Mix_Chunk* chunk, void* out, size_t bytes)
+{
+    SOURCE* src = Find(chunk);
+    if (!src || !out) return 0;
+    const int frame = src->MixChannels * (SDL_AUDIO_BITSIZE(src->MixFormat) / 8);
+    bytes = std::min(bytes, src->Length) / static_cast<size_t>(frame) * static_cast<size_t>(frame);
+    PLAYBACK play;
+    play.Src = src;
+    play.Convert = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(src->Channels), src->Rate, src->MixFormat,
+                                      static_cast<Uint8>(src->MixChannels), src->MixRate);
+    play.Start();
+    // In the mixer's own buffer sizes.
+    auto* at = static_cast<Uint8*>(out);
+    for (size_t done = 0; done < bytes;) {
+        const int step = static_cast<int>(std::min<size_t>(bytes - done, 8192));
+        play.Fill(at + done, step);
+        done += static_cast<size_t>(step);
+    }
+    return bytes;
+}
+
 const void* StreamedChunkSamples(const Mix_Chunk* chunk, size_t* bytes)
 {
     *bytes = 0;

@@ -21,6 +21,9 @@ bool IsStreamedChunk(const Mix_Chunk* chunk);
 bool FreeStreamedChunk(Mix_Chunk* chunk);
 // Plays a streamed chunk on the first free channel; the channel, or -1 when none is free.
 int PlayStreamedChunk(Mix_Chunk* chunk, int loops);
+// The first bytes of the sound as a play from its start gives them to the mixer, decoded on
+// this thread (for tests and fuzzing); returns how many were written (all but at the end).
+size_t ReadStreamedChunk(const Mix_Chunk* chunk, void* out, size_t bytes);
 // The whole decoded sound in the mixer's format, decoded on the first call and kept with the
 // chunk (for tests and tools); null for an empty one.
 const void* StreamedChunkSamples(const Mix_Chunk* chunk, size_t* bytes);

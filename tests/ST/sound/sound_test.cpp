@@ -459,6 +459,10 @@ TEST(SoundDisk, StreamedVorbisPlaysLoopsAndPausesLikeADecodedOne)
         ASSERT_NE(whole, nullptr);
         ASSERT_EQ(bytes, 6615u * 4);
         const size_t n = bytes / 2;
+        // Decoded here as a play gives it to the mixer: the same samples, up to the length.
+        std::vector<int16_t> read(2 * n, 1);
+        EXPECT_EQ(platform::ReadStreamedChunk(shortChunk, read.data(), read.size() * 2), bytes);
+        EXPECT_EQ(std::memcmp(read.data(), whole, bytes), 0);
         ASSERT_GE(platform::ChunkPlay(chunk, -1), 0);
         // Wait for three whole loops after the first sound.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
