@@ -213,6 +213,8 @@ int main(int argc, char** argv)
     // The menu settled: its textures made and drawn.
     for (int i = 0; i < 10; ++i) Turn();
     const double menuMib = PrivateMib();
+    rusage menuRu{};
+    getrusage(RUSAGE_SELF, &menuRu);
     PrintMaps("main menu", maps);
 
     // The menu's picture (the first category's second, a 16:9 one) on the piece-count strip at
@@ -267,7 +269,8 @@ int main(int argc, char** argv)
     getrusage(RUSAGE_SELF, &ru);
     std::printf("private memory of the process: main menu %.1f MiB, %d pieces on the table %.1f MiB\n", menuMib,
                 pieces, playMib);
-    std::printf("peak resident size: %.1f MiB\n", ru.ru_maxrss / 1024.0);
+    std::printf("peak resident size: %.1f MiB (up to the main menu: %.1f MiB)\n", ru.ru_maxrss / 1024.0,
+                menuRu.ru_maxrss / 1024.0);
     Game->Off();
     Game->JoinLoader();
     fs::current_path(fs::temp_directory_path());
