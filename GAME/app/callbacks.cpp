@@ -45,11 +45,11 @@ int Updatenjlkxfdg()
         g_firstFrame = false;
         // A press or key that came while loading must not reach the game as a fresh one.
         INPUTNAME->Update(0);
-        // The loader is done: from now on only this thread uses textures, so one that is only
-        // drawn can live in GL alone.
-        qor->KeepGlCopiesOnly();
     } else if (g_secondFrame) {
         g_secondFrame = false;
+        // The loader is done and the first frame has put the menu in GL: from now on only this
+        // thread uses textures, so one that is only drawn can live in GL alone.
+        qor->KeepGlCopiesOnly();
         const int64_t since = GAME::SteadyMs() - GAME::StartMs;
         std::printf("First game frame shown by %lld ms since start; fixed waits %lld ms\n",
                     static_cast<long long>(since), static_cast<long long>(GAME::FixedWaitMs));

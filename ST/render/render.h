@@ -175,8 +175,8 @@ public:
     // From now on a texture of its own that was never locked keeps only its GL copy once it
     // is uploaded (those uploaded already give up their pixels now): a texture only drawn is
     // not held twice. A later lock reads it back from GL, and a texture once locked keeps its
-    // pixels in memory. For when the GL thread is the only one left using textures: on
-    // another thread such a lock fails. GL thread only.
+    // pixels in memory; what was freed goes back to the system. For when the GL thread is the
+    // only one left using textures: on another thread such a lock fails. GL thread only.
     void KeepGlCopiesOnly();
     int GetTextureW(uint32_t tex);
     int GetTextureH(uint32_t tex);

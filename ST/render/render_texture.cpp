@@ -9,6 +9,7 @@
 
 #include "ST/file/file.h"
 #include "ST/platform/image_sdl.h"
+#include "ST/platform/memory.h"
 #include "ST/render/render_local.h"
 #include "ST/render/texture_store.h"
 
@@ -223,6 +224,8 @@ void QORGFX::KeepGlCopiesOnly()
             t->GlName)
             RenderKeepOnlyGl(t);
     }
+    // What was given up goes back to the system, also from the loader's heap.
+    platform::ReturnFreeMemory();
 }
 
 int QORGFX::GetTextureW(uint32_t tex)

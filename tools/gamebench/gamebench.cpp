@@ -132,6 +132,7 @@ void PrintMaps(const char* where, int n)
             size_t at = 0;
             for (int f = 0; f < 5 && at != std::string::npos; ++f) at = line.find_first_not_of(' ', line.find(' ', at));
             m.Name = at == std::string::npos ? "[anonymous]" : line.substr(at);
+            m.Name += " " + line.substr(0, line.find(' '));
             maps.push_back(m);
         } else if (!maps.empty() && (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0)) {
             maps.back().Kb += std::atof(line.c_str() + colon + 1);
