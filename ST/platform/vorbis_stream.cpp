@@ -71,28 +71,10 @@ int64_t LastGranule(const unsigned char* d, size_t size)
     return last;
 }
 
-struct MEMORY_STREAM {
-    const unsigned char* Data;
-    size_t Size, At;
-};
-
-size_t Read(void* out, size_t size, size_t count, void* source)
-{
-    auto* s = static_cast<MEMORY_STREAM*>(source);
-    if (size == 0) return 0;
-    const size_t items = std::min(count, (s->Size - s->At) / size);
-    std::memcpy(out, s->Data + s->At, items * size);
-    s->At += items * size;
-    return items;
-}
-
-// Read straight through, never seeking (see vorbis_chunk.cpp).
-const ov_callbacks kCallbacks{Read, nullptr, nullptr, nullptr};
-
 // One play of a streamed chunk on one channel, used on the mixer's thread only.
 struct PLAYBACK {
     const SOURCE* Src = nullptr;
-    MEMORY_STREAM Stream{};
+    VORBIS_BYTES Stream{};
     OggVorbis_File File{};
     bool Open = false;
     bool Ended = false;
@@ -103,7 +85,7 @@ struct PLAYBACK {
     {
         if (Open) ov_clear(&File);
         Stream = {Src->Bytes.data(), Src->Bytes.size(), 0};
-        Open = ov_open_callbacks(&Stream, &File, nullptr, 0, kCallbacks) == 0;
+        Open = OpenVorbisBytes(&Stream, &File) == 0;
         Ended = !Open;
         if (Convert) SDL_AudioStreamClear(Convert);
         Pos = 0;
@@ -175,9 +157,9 @@ Mix_Chunk* OpenStreamedChunk(const void* data, size_t size, size_t minBytes)
     if (frames <= 0) return nullptr;
 
     auto src = std::make_unique<SOURCE>();
-    MEMORY_STREAM stream{d, size, 0};
+    VORBIS_BYTES stream{d, size, 0};
     OggVorbis_File file;
-    if (ov_open_callbacks(&stream, &file, nullptr, 0, kCallbacks) != 0) return nullptr;
+    if (OpenVorbisBytes(&stream, &file) != 0) return nullptr;
     const vorbis_info* info = ov_info(&file, -1);
     if (info) {
         src->Rate = static_cast<int>(info->rate);

@@ -41,6 +41,7 @@
 #include "ST/sprite/sprite.h"
 #include "ST/widget/button.h"
 #include "ST/widget/slider.h"
+#include "tools/gamebench/bench_home.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -175,24 +176,14 @@ int main(int argc, char** argv)
             return Usage() ? 0 : 2;
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char tmpl[] = "/tmp/gamebench-XXXXXX";
-    if (!mkdtemp(tmpl)) return 1;
-    const fs::path dir = tmpl;
+    const fs::path dir = bench::CopyGameData(data, "gamebench");
+    if (dir.empty()) return 1;
     std::error_code ec;
-    fs::copy(data, dir, fs::copy_options::recursive, ec);
-    if (ec) {
-        std::fprintf(stderr, "cannot copy the game data of %s: %s\n", data.c_str(), ec.message().c_str());
-        return 1;
-    }
     setenv("HOME", dir.c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
     fs::current_path(dir);
     QOR::BindEngineGlobals();
-    const fs::path profile = Game->GetGameProfileDirg();
-    fs::create_directories(profile);
-    std::ofstream(profile / "game.xml") << "<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"" << w << "\" resY=\"" << h
-                                        << "\" support1024=\"true\" FullScreen=\"" << (full ? "true" : "false")
-                                        << "\" Log=\"false\" />\n</Config>\n";
+    bench::WriteGameXml(Game->GetGameProfileDirg(), w, h, full);
     // The loader's only waits are the splash logos' fixed time (and a short pause at the
     // end); what it sleeps is left out of the figure.
     GAME::LoaderHooks().Sleep = [](int ms) {

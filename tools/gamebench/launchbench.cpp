@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/gamebench/bench_home.h"
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -100,23 +102,12 @@ int main(int argc, char** argv)
     }
     std::vector<double> wall, own;
     for (int run = 0; run < runs; ++run) {
-        char tmpl[] = "/tmp/launchbench-XXXXXX";
-        if (!mkdtemp(tmpl)) return 1;
-        const fs::path dir = tmpl;
-        std::error_code ec;
-        fs::copy(data, dir, fs::copy_options::recursive, ec);
-        if (ec) {
-            std::fprintf(stderr, "cannot copy the game data of %s: %s\n", data.c_str(), ec.message().c_str());
-            return 1;
-        }
-        // The same display settings as gamebench.
-        const fs::path profile = dir / "Documents" / "Jigsaw" / "Jigsaw";
-        fs::create_directories(profile);
-        std::ofstream(profile / "game.xml") << "<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"" << w << "\" resY=\""
-                                            << h << "\" support1024=\"true\" FullScreen=\"" << (full ? "true" : "false")
-                                            << "\" Log=\"false\" />\n"
-                                            << "</Config>\n";
+        const fs::path dir = bench::CopyGameData(data, "launchbench");
+        if (dir.empty()) return 1;
+        // The game's profile folder under the documents folder of this home.
+        bench::WriteGameXml(dir / "Documents" / "Jigsaw" / "Jigsaw", w, h, full);
         const RUN r = StartOnce(game, dir);
+        std::error_code ec;
         fs::remove_all(dir, ec);
         if (r.Wall < 0) {
             std::fprintf(stderr, "run %d: the game did not show its first frame\n", run + 1);

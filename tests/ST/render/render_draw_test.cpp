@@ -6,18 +6,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ST/platform/memory.h"
 #include "ST/render/render.h"
 #include "support/gl_fixture.h"
+#include "support/process_memory.h"
 
 using testsupport::Box;
 using testsupport::Find;
 using testsupport::GlFixture;
 using testsupport::MakeQuad;
+using testsupport::PrivateDirtyKb;
 
 namespace {
 
@@ -331,18 +332,6 @@ TEST_F(Draw, TexturesKeepOnlyTheirGlCopyOrNothing)
     EXPECT_EQ(fx.Gfx.TextureEmpty(fx.Gfx.GetScreen()), -1);
     for (uint32_t t : set) fx.Gfx.TextureFree(t);
     fx.Gfx.TextureFree(tex);
-}
-
-// Private_Dirty of the whole process, in kB; -1 when the system does not tell.
-long PrivateDirtyKb()
-{
-    std::ifstream f("/proc/self/smaps_rollup");
-    std::string key;
-    long value = 0;
-    while (f >> key) {
-        if (key == "Private_Dirty:" && f >> value) return value;
-    }
-    return -1;
 }
 
 // Once only the GL thread uses textures, a texture that is only drawn gives up its copy in
