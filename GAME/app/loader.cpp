@@ -208,7 +208,9 @@ void RunLoader()
         SetPercent(99);
         puzzle = new PUZZLE;
     }
+    const int64_t pauseStart = SteadyMs();
     Wait(kPollMs);
+    FixedWaitMs = logoWait + (SteadyMs() - pauseStart);
     SetPercent(100);
 
     partHelp = nullptr;
