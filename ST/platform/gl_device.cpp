@@ -128,6 +128,19 @@ void Present(void* window)
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
 }
 
+void PresentTarget(void* window, uint32_t framebuffer, int w, int h)
+{
+    int dw = w, dh = h;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window), &dw, &dh);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // The framebuffer keeps its top row first, the back buffer its bottom row: turned over.
+    glBlitFramebuffer(0, 0, w, h, 0, dh, w, dh - h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
+    glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
+}
+
 uint32_t CreateTexture(int w, int h, const uint32_t* pixels)
 {
     GLuint t = 0;

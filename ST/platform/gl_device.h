@@ -54,6 +54,8 @@ int MaxAnisotropy();
 // Vertical sync; false (and the driver left as it is) when the display cannot do it.
 bool SetSwapInterval(int interval);
 void Present(void* window);
+// Copies the w x h framebuffer (row 0 on top) onto the window's back buffer and presents it.
+void PresentTarget(void* window, uint32_t framebuffer, int w, int h);
 
 // Textures of w x h 0xAARRGGBB pixels, row 0 on top.
 uint32_t CreateTexture(int w, int h, const uint32_t* pixels);

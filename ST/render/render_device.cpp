@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ST/platform/events_sdl.h"
 #include "ST/platform/gl_device.h"
 #include "ST/platform/message_box.h"
 #include "ST/platform/window_sdl.h"
@@ -42,12 +43,15 @@ QORGFX::~QORGFX()
         Local->Cmds.clear();
         for (uint32_t name : Store->ForgetAllGl()) gl::DeleteTexture(name);
         if (TEXTURE* s = Store->Get(ScreenTex)) gl::DeleteTarget(Local->SceneFramebuffer, s->GlName);
+        if (Local->FrameFramebuffer) gl::DeleteTarget(Local->FrameFramebuffer, Local->FrameTexture);
         gl::DestroyContext();
     }
     delete Store;
     delete Local;
 }
 
+// The scene target and the frame target, made again at the mode's size; both are drawn whole
+// next.
 static bool MakeSceneTarget(QORGFX& g, int w, int h)
 {
     TEXTURE* t = g.Store->Get(g.ScreenTex);
@@ -63,9 +67,37 @@ static bool MakeSceneTarget(QORGFX& g, int w, int h)
     t->W = w;
     t->H = h;
     t->Dirty = false;
-    g.Local->SceneClear = false;
-    g.Local->ShownValid = false;
-    return g.Local->SceneFramebuffer != 0;
+    QORGFX_LOCAL& l = *g.Local;
+    l.SceneClear = false;
+    l.ShownValid = false;
+    l.SceneChanged = 2;
+    if (l.FrameFramebuffer) gl::DeleteTarget(l.FrameFramebuffer, l.FrameTexture);
+    l.FrameTexture = 0;
+    l.FrameFramebuffer = gl::CreateTarget(w, h, &l.FrameTexture);
+    l.ShownPostValid = false;
+    return l.SceneFramebuffer != 0 && l.FrameFramebuffer != 0;
+}
+
+// The scene target was drawn on, in box (x, y, w, h) or anywhere (null).
+static void SceneChanged(QORGFX& g, const int* box)
+{
+    QORGFX_LOCAL& l = *g.Local;
+    l.SceneSerial += 1;
+    if (TEXTURE* t = g.Store->Get(g.ScreenTex)) t->Version = l.SceneSerial;
+    if (!box) {
+        l.SceneChanged = 2;
+    } else if (l.SceneChanged == 0) {
+        std::copy(box, box + 4, l.SceneBox);
+        l.SceneChanged = 1;
+    } else if (l.SceneChanged == 1) {
+        int* b = l.SceneBox;
+        const int x0 = std::min(b[0], box[0]), y0 = std::min(b[1], box[1]);
+        const int x1 = std::max(b[0] + b[2], box[0] + box[2]), y1 = std::max(b[1] + b[3], box[1] + box[3]);
+        b[0] = x0;
+        b[1] = y0;
+        b[2] = x1 - x0;
+        b[3] = y1 - y0;
+    }
 }
 
 int QORGFX::Init(JHWND hwnd)
@@ -180,9 +212,51 @@ static void DropPending(QORGFX& g)
     for (uint32_t name : g.Store->TakeDeadGl()) gl::DeleteTexture(name);
 }
 
+// The post pass so far goes to the frame target: the first time in a pass only where it
+// differs from the frame shown, later what came since, over it. Its lists are kept to the end
+// of the pass, to compare the next one with.
+static void FlushPost(QORGFX& g)
+{
+    QORGFX_LOCAL& l = *g.Local;
+    if (!l.PostResolved) {
+        int box[4] = {0, 0, 0, 0};
+        int reuse = 2;
+        if (l.ReusePost && l.ShownPostValid && l.ShownPostClear == g.ClearColor)
+            reuse = PassDirtyBox({l.ShownPostItems, l.ShownPostVerts, l.ShownPostMatrices},
+                                 {l.PostItems, l.Verts, l.Matrices}, g.ModeW, g.ModeH, l.SceneChanged, l.SceneBox, box);
+        if (reuse == 2) {
+            ClearTarget(g);
+            SendPending(g);
+        } else if (reuse == 1) {
+            gl::ClearRect(box[0], box[1], box[2], box[3], g.ClearColor);
+            gl::Scissor(box[0], box[1], box[2], box[3]);
+            SendPending(g);
+            gl::NoScissor();
+            l.PostPassesCut += 1;
+        }
+        l.PostDrew = reuse != 0;
+        l.ClearPending = false;
+        l.PostResolved = true;
+        l.SceneChanged = 0;
+    } else if (l.PostSent < l.Cmds.size()) {
+        const int n = static_cast<int>(l.Cmds.size() - l.PostSent);
+        gl::Draw(l.Verts.data(), static_cast<int>(l.Verts.size()), l.Cmds.data() + l.PostSent, n, l.Matrices.data());
+        l.DrawCalls += static_cast<uint64_t>(n);
+        l.PostDrew = true;
+    }
+    l.PostSent = l.Cmds.size();
+    // Textures refreshed from now on are drawn with their new pixels.
+    l.Batch += 1;
+    for (uint32_t name : g.Store->TakeDeadGl()) gl::DeleteTexture(name);
+}
+
 static void Flush(QORGFX& g)
 {
     QORGFX_LOCAL& l = *g.Local;
+    if (g.FrameState == 3 && l.OnBackBuffer) {
+        FlushPost(g);
+        return;
+    }
     const bool sends = l.ClearPending || !l.Cmds.empty();
     if (l.ClearPending) {
         l.ClearPending = false;
@@ -190,7 +264,10 @@ static void Flush(QORGFX& g)
     }
     SendPending(g);
     // Part of the scene pass went out before its end: that pass is drawn whole.
-    if (sends && !l.OnBackBuffer && g.FrameState == 1) l.ScenePassSent = true;
+    if (sends && !l.OnBackBuffer && g.FrameState == 1) {
+        l.ScenePassSent = true;
+        SceneChanged(g, nullptr);
+    }
     DropPending(g);
 }
 
@@ -203,17 +280,20 @@ static void FlushScenePass(QORGFX& g)
     int box[4] = {0, 0, 0, 0};
     int reuse = 2;
     if (l.ReuseScene && l.ShownValid && l.SceneItemsExact && !l.ScenePassSent && l.ShownClear == g.ClearColor)
-        reuse = SceneDirtyBox(l, g.ModeW, g.ModeH, box);
+        reuse = PassDirtyBox({l.ShownItems, l.ShownVerts, l.ShownMatrices}, {l.SceneItems, l.Verts, l.Matrices},
+                             g.ModeW, g.ModeH, 0, nullptr, box);
     const bool whole = !l.ScenePassSent;
     if (reuse == 2) {
         if (l.ClearPending) ClearTarget(g);
         SendPending(g);
+        if (l.ClearPending || !l.Cmds.empty() || l.ScenePassSent) SceneChanged(g, nullptr);
     } else if (reuse == 1) {
         gl::ClearRect(box[0], box[1], box[2], box[3], g.ClearColor);
         gl::Scissor(box[0], box[1], box[2], box[3]);
         SendPending(g);
         gl::NoScissor();
         l.ScenePassesCut += 1;
+        SceneChanged(g, box);
     } else {
         l.ScenePassesSkipped += 1;
     }
@@ -240,7 +320,7 @@ static void BindScene(QORGFX& g)
 
 static void BindBack(QORGFX& g)
 {
-    gl::BindTarget(g.DeviceWindow, 0, g.ModeW, g.ModeH);
+    gl::BindTarget(g.DeviceWindow, g.Local->FrameFramebuffer, g.ModeW, g.ModeH);
     g.Local->OnBackBuffer = true;
 }
 
@@ -252,6 +332,13 @@ int QORGFX::BeginFrame()
     if (gl::ContextLost()) {
         ResetDevice();
         return 2;
+    }
+    // The window lost what it showed (exposed, resized, moved to another display, restored):
+    // the next frame is drawn whole and presented.
+    if (platform::TakeWindowDamage()) {
+        Local->ShownValid = false;
+        Local->ShownPostValid = false;
+        Local->SceneChanged = 2;
     }
     Flush(*this);
     BindScene(*this);
@@ -302,7 +389,9 @@ int QORGFX::BeginPostFrame()
         // NOTE: the copy samples point-wise whatever filter is set, so it stays pixel for pixel.
         int filter = Local->Filter;
         Local->Filter = gl::FILTER_POINT;
+        Local->RecordingCopy = true;
         RenderQuadVerts(*this, ScreenTex);
+        Local->RecordingCopy = false;
         Local->Filter = filter;
     }
     SetAdaptScreen(AdaptW, AdaptH);
@@ -312,9 +401,28 @@ int QORGFX::BeginPostFrame()
 int QORGFX::EndPostFrame()
 {
     if (FrameState != 3) return -1;
-    Flush(*this);
-    gl::Present(DeviceWindow);
+    QORGFX_LOCAL& l = *Local;
+    FlushPost(*this);
+    // NOTE: a frame the same as the one shown is not presented: a loop at rest then costs only
+    // its updates and the recording, where the rasteriser would fill every pixel again.
+    if (l.PostDrew) {
+        gl::PresentTarget(DeviceWindow, l.FrameFramebuffer, ModeW, ModeH);
+        l.Presents += 1;
+    } else {
+        l.PostPassesSkipped += 1;
+    }
+    l.ShownPostItems.swap(l.PostItems);
+    l.ShownPostVerts.swap(l.Verts);
+    l.ShownPostMatrices.swap(l.Matrices);
+    l.ShownPostClear = ClearColor;
+    l.ShownPostValid = true;
+    l.PostItems.clear();
+    l.PostResolved = false;
+    l.PostSent = 0;
+    l.PostDrew = false;
     FrameState = 0;
+    // The frame target stays bound, so a read-back sees the frame shown.
+    DropPending(*this);
     return 0;
 }
 

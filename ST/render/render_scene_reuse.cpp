@@ -1,7 +1,7 @@
-// Scene reuse: a scene pass is compared with the one the scene target shows, primitive by
+// Pass reuse: a scene or post pass is compared with the one its target shows, primitive by
 // primitive, so that only the tiles where they differ are drawn again. A software rasteriser
-// pays for every pixel of every frame; a resting table is the same frame again and again, and
-// a dragged piece changes a few tiles of it.
+// pays for every pixel of every frame; a resting table or menu is the same frame again and
+// again, and a dragged piece or the pointer changes a few tiles of it.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -21,17 +21,15 @@ constexpr float kMargin = 2.0f;
 // A box over more of the target than this is drawn whole: the cut saves too little.
 constexpr float kMostCut = 0.6f;
 
-struct PASS {
-    const std::vector<SCENE_ITEM>& Items;
-    const std::vector<gl::Vertex>& Verts;
-    const std::vector<float>& Matrices;
-};
+using PASS = PASS_LISTS;
 
 // The same primitive: state, transform and every vertex but the command slot it was given.
 bool Same(const PASS& a, const SCENE_ITEM& x, const PASS& b, const SCENE_ITEM& y)
 {
+    // Where the scene under a copy changed is added to the box apart.
     if (x.Count != y.Count || x.Prim != y.Prim || x.Blend != y.Blend || x.Filter != y.Filter ||
-        x.PointSize != y.PointSize || x.Name != y.Name || x.Cell != y.Cell || x.Version != y.Version)
+        x.PointSize != y.PointSize || x.Name != y.Name || x.Cell != y.Cell || x.Copy != y.Copy ||
+        (x.Version != y.Version && !x.Copy))
         return false;
     if (std::memcmp(&a.Matrices[16 * static_cast<size_t>(x.Matrix)], &b.Matrices[16 * static_cast<size_t>(y.Matrix)],
                     16 * sizeof(float)) != 0)
@@ -74,10 +72,8 @@ void AddBox(const PASS& pass, const SCENE_ITEM& it, int w, int h, int* x0, int* 
 
 } // namespace
 
-int SceneDirtyBox(const QORGFX_LOCAL& l, int w, int h, int box[4])
+int PassDirtyBox(const PASS& was, const PASS& now, int w, int h, int changed, const int* changedBox, int box[4])
 {
-    const PASS was{l.ShownItems, l.ShownVerts, l.ShownMatrices};
-    const PASS now{l.SceneItems, l.Verts, l.Matrices};
     const size_t nWas = was.Items.size(), nNow = now.Items.size();
     const size_t common = std::min(nWas, nNow);
     size_t head = 0;
@@ -87,6 +83,15 @@ int SceneDirtyBox(const QORGFX_LOCAL& l, int w, int h, int box[4])
     // What lies between the common head and tail, as it was and as it is now, is drawn again;
     // everywhere else the same primitives lie in the same order.
     int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    bool copied = false;
+    for (const SCENE_ITEM& it : now.Items) copied = copied || it.Copy;
+    if (copied && changed == 2) return 2;
+    if (copied && changed == 1) {
+        x0 = std::max(0, changedBox[0]);
+        y0 = std::max(0, changedBox[1]);
+        x1 = std::min(w, changedBox[0] + changedBox[2]);
+        y1 = std::min(h, changedBox[1] + changedBox[3]);
+    }
     const float most = kMostCut * static_cast<float>(w) * static_cast<float>(h);
     auto tooMuch = [&] { return x1 > x0 && y1 > y0 && static_cast<float>(x1 - x0) * static_cast<float>(y1 - y0) > most; };
     for (size_t i = head; i < nWas - tail && !tooMuch(); ++i) AddBox(was, was.Items[i], w, h, &x0, &y0, &x1, &y1);
