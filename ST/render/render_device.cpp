@@ -78,27 +78,31 @@ static bool MakeSceneTarget(QORGFX& g, int w, int h)
     return l.SceneFramebuffer != 0 && l.FrameFramebuffer != 0;
 }
 
-// The scene target was drawn on, in box (x, y, w, h) or anywhere (null).
-static void SceneChanged(QORGFX& g, const int* box)
+// The scene target was drawn on, in the boxes or anywhere (null).
+static void SceneChanged(QORGFX& g, const std::vector<DIRTY_BOX>* boxes)
 {
     QORGFX_LOCAL& l = *g.Local;
     l.SceneSerial += 1;
     if (TEXTURE* t = g.Store->Get(g.ScreenTex)) t->Version = l.SceneSerial;
-    if (!box) {
+    if (!boxes) {
         l.SceneChanged = 2;
-    } else if (l.SceneChanged == 0) {
-        std::copy(box, box + 4, l.SceneBox);
-        l.SceneChanged = 1;
-    } else if (l.SceneChanged == 1) {
-        int* b = l.SceneBox;
-        const int x0 = std::min(b[0], box[0]), y0 = std::min(b[1], box[1]);
-        const int x1 = std::max(b[0] + b[2], box[0] + box[2]), y1 = std::max(b[1] + b[3], box[1] + box[3]);
-        b[0] = x0;
-        b[1] = y0;
-        b[2] = x1 - x0;
-        b[3] = y1 - y0;
+        return;
+    }
+    for (const DIRTY_BOX& b : *boxes) {
+        if (l.SceneChanged == 0) {
+            l.SceneBox = b;
+            l.SceneChanged = 1;
+        } else if (l.SceneChanged == 1) {
+            DIRTY_BOX& a = l.SceneBox;
+            const int x1 = std::max(a.X + a.W, b.X + b.W), y1 = std::max(a.Y + a.H, b.Y + b.H);
+            a.X = std::min(a.X, b.X);
+            a.Y = std::min(a.Y, b.Y);
+            a.W = x1 - a.X;
+            a.H = y1 - a.Y;
+        }
     }
 }
+
 
 int QORGFX::Init(JHWND hwnd)
 {
@@ -200,6 +204,17 @@ static void SendPending(QORGFX& g)
     }
 }
 
+// Sends the pending commands once for each box, cut to it, after clearing it.
+static void SendInBoxes(QORGFX& g, const std::vector<DIRTY_BOX>& boxes)
+{
+    for (const DIRTY_BOX& b : boxes) {
+        gl::ClearRect(b.X, b.Y, b.W, b.H, g.ClearColor);
+        gl::Scissor(b.X, b.Y, b.W, b.H);
+        SendPending(g);
+    }
+    gl::NoScissor();
+}
+
 // Starts a new pending list; GL copies of freed textures go now.
 static void DropPending(QORGFX& g)
 {
@@ -219,20 +234,20 @@ static void FlushPost(QORGFX& g)
 {
     QORGFX_LOCAL& l = *g.Local;
     if (!l.PostResolved) {
-        int box[4] = {0, 0, 0, 0};
         int reuse = 2;
         if (l.ReusePost && l.ShownPostValid && l.ShownPostClear == g.ClearColor)
-            reuse = PassDirtyBox({l.ShownPostItems, l.ShownPostVerts, l.ShownPostMatrices},
-                                 {l.PostItems, l.Verts, l.Matrices}, g.ModeW, g.ModeH, l.SceneChanged, l.SceneBox, box);
+            reuse = PassDirtyBoxes({l.ShownPostItems, l.ShownPostVerts, l.ShownPostMatrices},
+                                   {l.PostItems, l.Verts, l.Matrices}, g.ModeW, g.ModeH, l.SceneChanged, l.SceneBox,
+                                   &l.Boxes);
         if (reuse == 2) {
             ClearTarget(g);
             SendPending(g);
+            l.PostBoxes.clear();
+            l.PostWhole = true;
         } else if (reuse == 1) {
-            gl::ClearRect(box[0], box[1], box[2], box[3], g.ClearColor);
-            gl::Scissor(box[0], box[1], box[2], box[3]);
-            SendPending(g);
-            gl::NoScissor();
+            SendInBoxes(g, l.Boxes);
             l.PostPassesCut += 1;
+            l.PostBoxes = l.Boxes;
         }
         l.PostDrew = reuse != 0;
         l.ClearPending = false;
@@ -243,6 +258,7 @@ static void FlushPost(QORGFX& g)
         gl::Draw(l.Verts.data(), static_cast<int>(l.Verts.size()), l.Cmds.data() + l.PostSent, n, l.Matrices.data());
         l.DrawCalls += static_cast<uint64_t>(n);
         l.PostDrew = true;
+        l.PostWhole = true;
     }
     l.PostSent = l.Cmds.size();
     // Textures refreshed from now on are drawn with their new pixels.
@@ -277,23 +293,19 @@ static void Flush(QORGFX& g)
 static void FlushScenePass(QORGFX& g)
 {
     QORGFX_LOCAL& l = *g.Local;
-    int box[4] = {0, 0, 0, 0};
     int reuse = 2;
     if (l.ReuseScene && l.ShownValid && l.SceneItemsExact && !l.ScenePassSent && l.ShownClear == g.ClearColor)
-        reuse = PassDirtyBox({l.ShownItems, l.ShownVerts, l.ShownMatrices}, {l.SceneItems, l.Verts, l.Matrices},
-                             g.ModeW, g.ModeH, 0, nullptr, box);
+        reuse = PassDirtyBoxes({l.ShownItems, l.ShownVerts, l.ShownMatrices}, {l.SceneItems, l.Verts, l.Matrices},
+                               g.ModeW, g.ModeH, 0, l.SceneBox, &l.Boxes);
     const bool whole = !l.ScenePassSent;
     if (reuse == 2) {
         if (l.ClearPending) ClearTarget(g);
         SendPending(g);
         if (l.ClearPending || !l.Cmds.empty() || l.ScenePassSent) SceneChanged(g, nullptr);
     } else if (reuse == 1) {
-        gl::ClearRect(box[0], box[1], box[2], box[3], g.ClearColor);
-        gl::Scissor(box[0], box[1], box[2], box[3]);
-        SendPending(g);
-        gl::NoScissor();
+        SendInBoxes(g, l.Boxes);
         l.ScenePassesCut += 1;
-        SceneChanged(g, box);
+        SceneChanged(g, &l.Boxes);
     } else {
         l.ScenePassesSkipped += 1;
     }
@@ -406,8 +418,15 @@ int QORGFX::EndPostFrame()
     // NOTE: a frame the same as the one shown is not presented: a loop at rest then costs only
     // its updates and the recording, where the rasteriser would fill every pixel again.
     if (l.PostDrew) {
-        gl::PresentTarget(DeviceWindow, l.FrameFramebuffer, ModeW, ModeH);
+        // Only the boxes drawn again are presented where the display can present a part.
+        std::vector<gl::Box> parts;
+        if (!l.PostWhole)
+            for (const DIRTY_BOX& b : l.PostBoxes) parts.push_back({b.X, b.Y, b.W, b.H});
+        gl::PresentTarget(DeviceWindow, l.FrameFramebuffer, ModeW, ModeH, parts.data(), static_cast<int>(parts.size()));
         l.Presents += 1;
+        if (l.PostWhole) l.PresentedPixels += static_cast<uint64_t>(ModeW) * static_cast<uint64_t>(ModeH);
+        else
+            for (const DIRTY_BOX& b : l.PostBoxes) l.PresentedPixels += static_cast<uint64_t>(b.W) * static_cast<uint64_t>(b.H);
     } else {
         l.PostPassesSkipped += 1;
     }
@@ -420,6 +439,8 @@ int QORGFX::EndPostFrame()
     l.PostResolved = false;
     l.PostSent = 0;
     l.PostDrew = false;
+    l.PostWhole = false;
+    l.PostBoxes.clear();
     FrameState = 0;
     // The frame target stays bound, so a read-back sees the frame shown.
     DropPending(*this);

@@ -35,6 +35,11 @@ struct SCENE_ITEM {
     bool Copy;
 };
 
+// Target pixels (x, y) to (x + W, y + H), top-left origin.
+struct DIRTY_BOX {
+    int X, Y, W, H;
+};
+
 // A pass's primitives over the lists that hold their vertices and transforms.
 struct PASS_LISTS {
     const std::vector<SCENE_ITEM>& Items;
@@ -82,9 +87,10 @@ struct QORGFX_LOCAL {
     uint64_t ScenePassesCut = 0;          // drawn on part of the target only
     uint64_t SceneSerial = 0;             // scene passes that drew anything
     // Where the scene target changed since the frame target last took its copy: 0 nowhere,
-    // 1 in SceneBox (x, y, w, h), 2 anywhere.
+    // 1 within SceneBox, 2 anywhere.
     int SceneChanged = 2;
-    int SceneBox[4] = {0, 0, 0, 0};
+    DIRTY_BOX SceneBox = {0, 0, 0, 0};
+    std::vector<DIRTY_BOX> Boxes;         // scratch: where a pass is drawn again
     // The frame target keeps what the last post pass drew, as the scene target does (off only
     // to compare).
     bool ReusePost = true;
@@ -100,6 +106,9 @@ struct QORGFX_LOCAL {
     bool PostResolved = false;
     size_t PostSent = 0;
     bool PostDrew = false;                // this post pass changed the frame target
+    bool PostWhole = false;               // anywhere, or only within PostBoxes
+    std::vector<DIRTY_BOX> PostBoxes;
+    uint64_t PresentedPixels = 0;         // of the frames presented, the pixels drawn again
     uint64_t PostPassesSkipped = 0;       // frames neither drawn nor presented
     uint64_t PostPassesCut = 0;
     uint64_t Presents = 0;
@@ -121,11 +130,11 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
                 bool separate);
 // Pass reuse (render_scene_reuse.cpp): where the pass now differs from the pass was that its
 // w x h target shows, in whole 64 x 64 tiles (the software rasteriser's own, so that drawing
-// cut to them gives the same pixels as drawing whole): 0 nowhere, 1 in box (x, y, w, h), 2 in
-// too much of it to cut. The scene's copies are compared without their serials; changed
-// (0, 1 in changedBox, 2 anywhere) says where the scene under them changed.
-int PassDirtyBox(const PASS_LISTS& was, const PASS_LISTS& now, int w, int h, int changed, const int* changedBox,
-                 int box[4]);
+// cut to them gives the same pixels as drawing whole): 0 nowhere, 1 in the boxes, 2 in too
+// much of it to cut. The scene's copies are compared without their serials; changed (0, 1
+// within changedBox, 2 anywhere) says where the scene under them changed.
+int PassDirtyBoxes(const PASS_LISTS& was, const PASS_LISTS& now, int w, int h, int changed,
+                   const DIRTY_BOX& changedBox, std::vector<DIRTY_BOX>* boxes);
 
 // Records QuadVerts as two triangles (0, 2, 1 and 0, 3, 2).
 void RenderQuadVerts(QORGFX& g, uint32_t tex);

@@ -27,6 +27,7 @@ struct SCENE {
     std::vector<SPRITE> Sprites;
     float BoxX = 200;        // an outlined box: a quad and four lines
     uint32_t Clear = 0xFF000000u;
+    float BackX = 0;
 };
 
 // Which way the second frame went to the device.
@@ -72,7 +73,7 @@ public:
     void Draw(const SCENE& s)
     {
         QOR::QOR4 back = MakeQuad(40, 32, Back, 0xFFFFFFFFu, QOR::JENUM::BLEND_ALPHA);
-        Fx.Gfx.RenderQOR4(&back, 0, 0, kW / 40.0f, kH / 32.0f, 0, 0, 0);
+        Fx.Gfx.RenderQOR4(&back, s.BackX, 0, kW / 40.0f, kH / 32.0f, 0, 0, 0);
         for (const SPRITE& sp : s.Sprites) {
             QOR::QOR4 q = MakeQuad(24, 20, Piece, sp.Colour);
             Fx.Gfx.SetAnisotropic(sp.Filtered);
@@ -139,9 +140,10 @@ TEST_F(SceneReuse, KeptOrCutScenesHoldWhatWholeDrawingGives)
         {"a piece added on top", [](SCENE& s) { s.Sprites.push_back({150, 120, 1, 0, 0xFFFFFFFFu, true}); }, nullptr, CUT},
         {"the box and its lines moved", [](SCENE& s) { s.BoxX += 9; }, nullptr, CUT},
         {"a piece filtered", [](SCENE& s) { s.Sprites[0].Filtered = true; }, nullptr, CUT},
-        {"the texture repainted", [](SCENE&) {}, [](SceneReuse& t) { t.Paint(t.Piece, 7); }, WHOLE},
+        {"the texture repainted", [](SCENE&) {}, [](SceneReuse& t) { t.Paint(t.Piece, 7); }, CUT},
         {"the clear colour changed", [](SCENE& s) { s.Clear = 0xFF204060u; }, nullptr, WHOLE},
-        {"a piece moved far", [](SCENE& s) { s.Sprites[0].X = 290; s.Sprites[0].Y = 230; }, nullptr, WHOLE},
+        {"a piece moved far: drawn where it was and where it is", [](SCENE& s) { s.Sprites[0].X = 290; s.Sprites[0].Y = 230; }, nullptr, CUT},
+        {"the background moved: everything", [](SCENE& s) { s.BackX = 0.5f; }, nullptr, WHOLE},
     };
     for (const CASE& c : cases) {
         SCENE a = Table(), b = Table();
