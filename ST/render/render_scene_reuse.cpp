@@ -68,7 +68,9 @@ struct TILES {
     }
 };
 
-// Marks the tiles the primitive can touch; points one by one, since a trail of them spreads.
+// Marks the tiles the primitive can touch.
+// NOTE: points are marked by the box around them all, as other primitives: marked one by one,
+// the trail of the pointer left pixels behind.
 void MarkItem(const PASS& pass, const SCENE_ITEM& it, TILES* tiles)
 {
     const float* m = &pass.Matrices[16 * static_cast<size_t>(it.Matrix)];
@@ -81,16 +83,12 @@ void MarkItem(const PASS& pass, const SCENE_ITEM& it, TILES* tiles)
             tiles->All = true;
             return;
         }
-        if (it.Prim == gl::PRIM_POINTS) {
-            tiles->Mark(p[0] - reach, p[1] - reach, p[0] + reach, p[1] + reach);
-            continue;
-        }
         for (int k = 0; k < 2; ++k) {
             lo[k] = std::fmin(lo[k], p[k]);
             hi[k] = std::fmax(hi[k], p[k]);
         }
     }
-    if (it.Prim != gl::PRIM_POINTS) tiles->Mark(lo[0] - reach, lo[1] - reach, hi[0] + reach, hi[1] + reach);
+    tiles->Mark(lo[0] - reach, lo[1] - reach, hi[0] + reach, hi[1] + reach);
 }
 
 // The marked tiles as boxes: runs along each row, joined with the same run on the rows below.
@@ -165,16 +163,11 @@ int PassDirtyBoxes(const PASS& was, const PASS& now, int w, int h, int changed, 
         tiles.Mark(static_cast<float>(changedBox.X), static_cast<float>(changedBox.Y),
                    static_cast<float>(changedBox.X + changedBox.W), static_cast<float>(changedBox.Y + changedBox.H));
     // What lies between the common head and tail, as it was and as it is now, is drawn again;
-    // everywhere else the same primitives lie in the same order. Where as many lie between,
-    // those the same at the same place are left out: they stay in order with the rest.
-    const size_t endWas = nWas - tail, endNow = nNow - tail;
-    const bool paired = endWas - head == endNow - head;
-    for (size_t i = head; i < endWas && !tiles.All; ++i) {
-        if (paired && Same(was, was.Items[i], now, now.Items[i])) continue;
-        MarkItem(was, was.Items[i], &tiles);
-        if (paired) MarkItem(now, now.Items[i], &tiles);
-    }
-    for (size_t i = head; !paired && i < endNow && !tiles.All; ++i) MarkItem(now, now.Items[i], &tiles);
+    // everywhere else the same primitives lie in the same order.
+    // NOTE: primitives the same at the same place between two changes are marked too: left
+    // out, a table in play kept a few stale pixels.
+    for (size_t i = head; i < nWas - tail && !tiles.All; ++i) MarkItem(was, was.Items[i], &tiles);
+    for (size_t i = head; i < nNow - tail && !tiles.All; ++i) MarkItem(now, now.Items[i], &tiles);
     if (tiles.All) return 2;
     size_t marked = 0;
     for (unsigned char t : tiles.Marked) marked += t;

@@ -264,6 +264,16 @@ void Click(JSPRITE* s)
     Turns(3);
 }
 
+// Clicks until done, a few times at most (a dialog may still be coming up): done's answer.
+bool ClickUntil(JSPRITE* s, const std::function<bool()>& done)
+{
+    for (int i = 0; i < 3 && !done(); ++i) {
+        Click(s);
+        TurnUntil(done, 1.0);
+    }
+    return done();
+}
+
 void Key(int vk)
 {
     platform::InjectKey(vk, true);
@@ -337,13 +347,11 @@ void Walk()
 {
     Turns(10);
     // A first start opens the player dialog at once.
-    if (!puzzle->Profile->Manager) {
-        Click(puzzle->TopPanel);
-    }
+    if (!puzzle->Profile->Manager) ClickUntil(puzzle->TopPanel, [] { return puzzle->Profile->Manager != nullptr; });
     if (puzzle->Profile->Manager) {
         Park();
         Measure("player dialog");
-        Click(puzzle->Profile->Manager->OkButton);
+        ClickUntil(puzzle->Profile->Manager->OkButton, [] { return puzzle->Profile->Manager == nullptr; });
         if (puzzle->Profile->Manager) Key(27);
     }
     if (puzzle->Profile->Manager) Fail("the player dialog did not close");
@@ -354,21 +362,21 @@ void Walk()
     Measure("menu, pointer circling");
     child.Circling = false;
 
-    Click(puzzle->ButtonOptions);
+    ClickUntil(puzzle->ButtonOptions, [] { return puzzle->SettingsMenu != nullptr; });
     auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(puzzle->SettingsMenu);
     if (!settings) Fail("the settings did not open");
     Park();
     Measure("settings dialog");
-    Click(settings->ButtonOk);
+    ClickUntil(settings->ButtonOk, [] { return puzzle->SettingsMenu == nullptr; });
     if (puzzle->SettingsMenu) Fail("the settings did not close");
 
-    Click(puzzle->ButtonChange);
+    ClickUntil(puzzle->ButtonChange, [] { return puzzle->PieceCountScreen != nullptr; });
     PUZZLE_IMG_HCANGE_SCREEN* strip = puzzle->PieceCountScreen;
     if (!strip) Fail("the piece-count strip did not open");
     for (int i = 0; i < 20 && strip->GetCount() < kMostCount; ++i) Click(strip->CountSlider->ButtonPlus);
     Park();
     Measure("piece-count strip");
-    Click(strip->ButtonOk);
+    ClickUntil(strip->ButtonOk, [] { return puzzle->Screen == static_cast<int>(PuzzleScreen::Play); });
     if (!TurnUntil(
             [] {
                 if (puzzle->Faq) CloseHelp();
