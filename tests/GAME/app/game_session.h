@@ -123,9 +123,10 @@ inline std::string FrameDifference(const std::vector<uint32_t>& a, const std::ve
 {
     const int w = Game->Gfx.ModeW;
     if (a.size() != b.size() || w <= 0) return "sizes differ";
-    int n = 0, x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    int n = 0, x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, most = 0;
     for (size_t i = 0; i < a.size(); ++i) {
         if (a[i] == b[i]) continue;
+        most = std::max(most, testsupport::ChannelDistance(a[i], b[i]));
         const int x = static_cast<int>(i % static_cast<size_t>(w)), y = static_cast<int>(i / static_cast<size_t>(w));
         ++n;
         x0 = std::min(x0, x);
@@ -135,7 +136,7 @@ inline std::string FrameDifference(const std::vector<uint32_t>& a, const std::ve
     }
     if (n == 0) return "";
     return std::to_string(n) + " pixels in (" + std::to_string(x0) + ", " + std::to_string(y0) + ") to (" +
-           std::to_string(x1) + ", " + std::to_string(y1) + ")";
+           std::to_string(x1) + ", " + std::to_string(y1) + "), by up to " + std::to_string(most);
 }
 
 // The next drawn frame, read back and saved as a PNG beside the test program. Frames drawn only
