@@ -46,6 +46,7 @@ constexpr KeyMap kKeys[] = {
 };
 
 std::deque<Message> pending;
+bool damaged = false;
 // The last event turned into a message was a key-down: text that follows is that key's.
 bool afterKeyDown = false;
 
@@ -91,6 +92,10 @@ void Translate(const SDL_Event& e)
             Queue(win, MSG_KILLFOCUS, 0, 0);
         } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             Queue(win, MSG_CLOSE, 0, 0);
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                   e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                   e.window.event == SDL_WINDOWEVENT_MAXIMIZED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+            damaged = true;
         }
         break;
     }
@@ -166,6 +171,13 @@ bool PollMessage(Message* out)
     return true;
 }
 
+bool TakeWindowDamage()
+{
+    const bool was = damaged;
+    damaged = false;
+    return was;
+}
+
 void InjectKey(int vk, bool down, bool repeat)
 {
     SDL_Event e{};
@@ -212,6 +224,14 @@ void InjectFocus(bool gained)
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+}
+
+void InjectExpose()
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
     SDL_PushEvent(&e);
 }
 

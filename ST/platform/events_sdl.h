@@ -38,6 +38,10 @@ struct Message {
 // Takes the next message off the queue without waiting; false when none is waiting.
 bool PollMessage(Message* out);
 
+// True once after the window lost what it showed (exposed, resized, moved to another display,
+// shown or restored) since the last call: it must be drawn again whole.
+bool TakeWindowDamage();
+
 // Virtual-key code of an SDL scancode (0 when the key has none), and back.
 int ScancodeToVk(int scancode);
 int VkToScancode(int vk);
@@ -50,6 +54,7 @@ void InjectText(const char* utf8);
 void InjectMouseMove(int x, int y, void* window = nullptr);
 void InjectMouseButton(int button, bool down, int x, int y);   // 1 left, 2 middle, 3 right
 void InjectFocus(bool gained);
+void InjectExpose();
 void InjectQuit();
 
 } // namespace platform

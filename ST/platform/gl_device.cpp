@@ -4,6 +4,9 @@
 #include "ST/platform/gl_device.h"
 #include "ST/platform/gl_local.h"
 
+#include <SDL_syswm.h>
+#include <epoxy/glx.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -122,6 +125,58 @@ bool SetSwapInterval(int interval)
 void Present(void* window)
 {
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
+}
+
+namespace {
+
+// The X display, when the context is GLX's and the display can present part of a window.
+Display* SubBufferDisplay(SDL_Window* window)
+{
+    if (g.subBuffer == 0) {
+        g.subBuffer = -1;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 && glXGetCurrentDrawable() != 0 &&
+            epoxy_has_glx_extension(info.info.x11.display, 0, "GLX_MESA_copy_sub_buffer")) {
+            g.subBuffer = 1;
+            g.xDisplay = info.info.x11.display;
+        }
+    }
+    return g.subBuffer > 0 ? static_cast<Display*>(g.xDisplay) : nullptr;
+}
+
+} // namespace
+
+void PresentTarget(void* window, uint32_t framebuffer, int w, int h, const Box* boxes, int count)
+{
+    SDL_Window* win = static_cast<SDL_Window*>(window);
+    int dw = w, dh = h;
+    SDL_GL_GetDrawableSize(win, &dw, &dh);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // The framebuffer keeps its top row first, the back buffer its bottom row: turned over.
+    Display* x = count > 0 ? SubBufferDisplay(win) : nullptr;
+    if (x) {
+        // NOTE: presenting the whole window costs as much as drawing it on a software
+        // rasteriser's display; the pointer and its trail change a few tiles of it.
+        const GLXDrawable drawable = glXGetCurrentDrawable();
+        for (int i = 0; i < count; ++i) {
+            const Box& b = boxes[i];
+            glBlitFramebuffer(b.x, b.y, b.x + b.w, b.y + b.h, b.x, dh - b.y, b.x + b.w, dh - b.y - b.h,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        for (int i = 0; i < count; ++i) {
+            const Box& b = boxes[i];
+            const int x0 = std::max(0, b.x), y0 = std::max(0, dh - b.y - b.h);
+            const int x1 = std::min(dw, b.x + b.w), y1 = std::min(dh, dh - b.y);
+            if (x1 > x0 && y1 > y0) glXCopySubBufferMESA(x, drawable, x0, y0, x1 - x0, y1 - y0);
+        }
+    } else {
+        glBlitFramebuffer(0, 0, w, h, 0, dh, w, dh - h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        SDL_GL_SwapWindow(win);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
 }
 
 uint32_t CreateTexture(int w, int h, const uint32_t* pixels)

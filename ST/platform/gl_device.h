@@ -52,6 +52,14 @@ int MaxAnisotropy();
 // Vertical sync; false (and the driver left as it is) when the display cannot do it.
 bool SetSwapInterval(int interval);
 void Present(void* window);
+// Pixels (x, y) to (x + w, y + h), top-left origin.
+struct Box {
+    int x, y, w, h;
+};
+// Copies the w x h framebuffer (row 0 on top) onto the window's back buffer and presents it;
+// with boxes, only those need to be (the rest of the window shows it already): where the
+// display can present part of a window, only they are copied and presented.
+void PresentTarget(void* window, uint32_t framebuffer, int w, int h, const Box* boxes, int count);
 
 // Textures of w x h 0xAARRGGBB pixels, row 0 on top.
 uint32_t CreateTexture(int w, int h, const uint32_t* pixels);

@@ -56,6 +56,9 @@ struct State {
     GLuint framebuffer = 0;
     int targetW = 1, targetH = 1, drawableH = 1;
     unsigned targetGen = 1;
+    // Whether part of the window can be presented: 0 not yet known, 1 yes (on xDisplay), -1 no.
+    int subBuffer = 0;
+    void* xDisplay = nullptr;
 };
 
 // The one context's state; made, used and destroyed on the thread that draws.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ST/platform/events_sdl.h"
 #include "ST/platform/gl_device.h"
 #include "ST/platform/message_box.h"
 #include "ST/platform/window_sdl.h"
@@ -42,12 +43,15 @@ QORGFX::~QORGFX()
         Local->Cmds.clear();
         for (uint32_t name : Store->ForgetAllGl()) gl::DeleteTexture(name);
         if (TEXTURE* s = Store->Get(ScreenTex)) gl::DeleteTarget(Local->SceneFramebuffer, s->GlName);
+        if (Local->FrameFramebuffer) gl::DeleteTarget(Local->FrameFramebuffer, Local->FrameTexture);
         gl::DestroyContext();
     }
     delete Store;
     delete Local;
 }
 
+// The scene target and the frame target, made again at the mode's size; both are drawn whole
+// next.
 static bool MakeSceneTarget(QORGFX& g, int w, int h)
 {
     TEXTURE* t = g.Store->Get(g.ScreenTex);
@@ -63,10 +67,42 @@ static bool MakeSceneTarget(QORGFX& g, int w, int h)
     t->W = w;
     t->H = h;
     t->Dirty = false;
-    g.Local->SceneClear = false;
-    g.Local->ShownValid = false;
-    return g.Local->SceneFramebuffer != 0;
+    QORGFX_LOCAL& l = *g.Local;
+    l.SceneClear = false;
+    l.ShownValid = false;
+    l.SceneChanged = 2;
+    if (l.FrameFramebuffer) gl::DeleteTarget(l.FrameFramebuffer, l.FrameTexture);
+    l.FrameTexture = 0;
+    l.FrameFramebuffer = gl::CreateTarget(w, h, &l.FrameTexture);
+    l.ShownPostValid = false;
+    return l.SceneFramebuffer != 0 && l.FrameFramebuffer != 0;
 }
+
+// The scene target was drawn on, in the boxes or anywhere (null).
+static void SceneChanged(QORGFX& g, const std::vector<DIRTY_BOX>* boxes)
+{
+    QORGFX_LOCAL& l = *g.Local;
+    l.SceneSerial += 1;
+    if (TEXTURE* t = g.Store->Get(g.ScreenTex)) t->Version = l.SceneSerial;
+    if (!boxes) {
+        l.SceneChanged = 2;
+        return;
+    }
+    for (const DIRTY_BOX& b : *boxes) {
+        if (l.SceneChanged == 0) {
+            l.SceneBox = b;
+            l.SceneChanged = 1;
+        } else if (l.SceneChanged == 1) {
+            DIRTY_BOX& a = l.SceneBox;
+            const int x1 = std::max(a.X + a.W, b.X + b.W), y1 = std::max(a.Y + a.H, b.Y + b.H);
+            a.X = std::min(a.X, b.X);
+            a.Y = std::min(a.Y, b.Y);
+            a.W = x1 - a.X;
+            a.H = y1 - a.Y;
+        }
+    }
+}
+
 
 int QORGFX::Init(JHWND hwnd)
 {
@@ -168,6 +204,17 @@ static void SendPending(QORGFX& g)
     }
 }
 
+// Sends the pending commands once for each box, cut to it, after clearing it.
+static void SendInBoxes(QORGFX& g, const std::vector<DIRTY_BOX>& boxes)
+{
+    for (const DIRTY_BOX& b : boxes) {
+        gl::ClearRect(b.X, b.Y, b.W, b.H, g.ClearColor);
+        gl::Scissor(b.X, b.Y, b.W, b.H);
+        SendPending(g);
+    }
+    gl::NoScissor();
+}
+
 // Starts a new pending list; GL copies of freed textures go now.
 static void DropPending(QORGFX& g)
 {
@@ -180,9 +227,52 @@ static void DropPending(QORGFX& g)
     for (uint32_t name : g.Store->TakeDeadGl()) gl::DeleteTexture(name);
 }
 
+// The post pass so far goes to the frame target: the first time in a pass only where it
+// differs from the frame shown, later what came since, over it. Its lists are kept to the end
+// of the pass, to compare the next one with.
+static void FlushPost(QORGFX& g)
+{
+    QORGFX_LOCAL& l = *g.Local;
+    if (!l.PostResolved) {
+        int reuse = 2;
+        if (l.ReusePost && l.ShownPostValid && l.ShownPostClear == g.ClearColor)
+            reuse = PassDirtyBoxes({l.ShownPostItems, l.ShownPostVerts, l.ShownPostMatrices},
+                                   {l.PostItems, l.Verts, l.Matrices}, g.ModeW, g.ModeH, l.SceneChanged, l.SceneBox,
+                                   &l.Boxes);
+        if (reuse == 2) {
+            ClearTarget(g);
+            SendPending(g);
+            l.PostBoxes.clear();
+            l.PostWhole = true;
+        } else if (reuse == 1) {
+            SendInBoxes(g, l.Boxes);
+            l.PostPassesCut += 1;
+            l.PostBoxes = l.Boxes;
+        }
+        l.PostDrew = reuse != 0;
+        l.ClearPending = false;
+        l.PostResolved = true;
+        l.SceneChanged = 0;
+    } else if (l.PostSent < l.Cmds.size()) {
+        const int n = static_cast<int>(l.Cmds.size() - l.PostSent);
+        gl::Draw(l.Verts.data(), static_cast<int>(l.Verts.size()), l.Cmds.data() + l.PostSent, n, l.Matrices.data());
+        l.DrawCalls += static_cast<uint64_t>(n);
+        l.PostDrew = true;
+        l.PostWhole = true;
+    }
+    l.PostSent = l.Cmds.size();
+    // Textures refreshed from now on are drawn with their new pixels.
+    l.Batch += 1;
+    for (uint32_t name : g.Store->TakeDeadGl()) gl::DeleteTexture(name);
+}
+
 static void Flush(QORGFX& g)
 {
     QORGFX_LOCAL& l = *g.Local;
+    if (g.FrameState == 3 && l.OnBackBuffer) {
+        FlushPost(g);
+        return;
+    }
     const bool sends = l.ClearPending || !l.Cmds.empty();
     if (l.ClearPending) {
         l.ClearPending = false;
@@ -190,7 +280,10 @@ static void Flush(QORGFX& g)
     }
     SendPending(g);
     // Part of the scene pass went out before its end: that pass is drawn whole.
-    if (sends && !l.OnBackBuffer && g.FrameState == 1) l.ScenePassSent = true;
+    if (sends && !l.OnBackBuffer && g.FrameState == 1) {
+        l.ScenePassSent = true;
+        SceneChanged(g, nullptr);
+    }
     DropPending(g);
 }
 
@@ -200,20 +293,19 @@ static void Flush(QORGFX& g)
 static void FlushScenePass(QORGFX& g)
 {
     QORGFX_LOCAL& l = *g.Local;
-    int box[4] = {0, 0, 0, 0};
     int reuse = 2;
     if (l.ReuseScene && l.ShownValid && l.SceneItemsExact && !l.ScenePassSent && l.ShownClear == g.ClearColor)
-        reuse = SceneDirtyBox(l, g.ModeW, g.ModeH, box);
+        reuse = PassDirtyBoxes({l.ShownItems, l.ShownVerts, l.ShownMatrices}, {l.SceneItems, l.Verts, l.Matrices},
+                               g.ModeW, g.ModeH, 0, l.SceneBox, &l.Boxes);
     const bool whole = !l.ScenePassSent;
     if (reuse == 2) {
         if (l.ClearPending) ClearTarget(g);
         SendPending(g);
+        if (l.ClearPending || !l.Cmds.empty() || l.ScenePassSent) SceneChanged(g, nullptr);
     } else if (reuse == 1) {
-        gl::ClearRect(box[0], box[1], box[2], box[3], g.ClearColor);
-        gl::Scissor(box[0], box[1], box[2], box[3]);
-        SendPending(g);
-        gl::NoScissor();
+        SendInBoxes(g, l.Boxes);
         l.ScenePassesCut += 1;
+        SceneChanged(g, &l.Boxes);
     } else {
         l.ScenePassesSkipped += 1;
     }
@@ -240,7 +332,7 @@ static void BindScene(QORGFX& g)
 
 static void BindBack(QORGFX& g)
 {
-    gl::BindTarget(g.DeviceWindow, 0, g.ModeW, g.ModeH);
+    gl::BindTarget(g.DeviceWindow, g.Local->FrameFramebuffer, g.ModeW, g.ModeH);
     g.Local->OnBackBuffer = true;
 }
 
@@ -252,6 +344,13 @@ int QORGFX::BeginFrame()
     if (gl::ContextLost()) {
         ResetDevice();
         return 2;
+    }
+    // The window lost what it showed (exposed, resized, moved to another display, restored):
+    // the next frame is drawn whole and presented.
+    if (platform::TakeWindowDamage()) {
+        Local->ShownValid = false;
+        Local->ShownPostValid = false;
+        Local->SceneChanged = 2;
     }
     Flush(*this);
     BindScene(*this);
@@ -302,7 +401,9 @@ int QORGFX::BeginPostFrame()
         // NOTE: the copy samples point-wise whatever filter is set, so it stays pixel for pixel.
         int filter = Local->Filter;
         Local->Filter = gl::FILTER_POINT;
+        Local->RecordingCopy = true;
         RenderQuadVerts(*this, ScreenTex);
+        Local->RecordingCopy = false;
         Local->Filter = filter;
     }
     SetAdaptScreen(AdaptW, AdaptH);
@@ -312,9 +413,37 @@ int QORGFX::BeginPostFrame()
 int QORGFX::EndPostFrame()
 {
     if (FrameState != 3) return -1;
-    Flush(*this);
-    gl::Present(DeviceWindow);
+    QORGFX_LOCAL& l = *Local;
+    FlushPost(*this);
+    // NOTE: a frame the same as the one shown is not presented: a loop at rest then costs only
+    // its updates and the recording, where the rasteriser would fill every pixel again.
+    if (l.PostDrew) {
+        // Only the boxes drawn again are presented where the display can present a part.
+        std::vector<gl::Box> parts;
+        if (!l.PostWhole)
+            for (const DIRTY_BOX& b : l.PostBoxes) parts.push_back({b.X, b.Y, b.W, b.H});
+        gl::PresentTarget(DeviceWindow, l.FrameFramebuffer, ModeW, ModeH, parts.data(), static_cast<int>(parts.size()));
+        l.Presents += 1;
+        if (l.PostWhole) l.PresentedPixels += static_cast<uint64_t>(ModeW) * static_cast<uint64_t>(ModeH);
+        else
+            for (const DIRTY_BOX& b : l.PostBoxes) l.PresentedPixels += static_cast<uint64_t>(b.W) * static_cast<uint64_t>(b.H);
+    } else {
+        l.PostPassesSkipped += 1;
+    }
+    l.ShownPostItems.swap(l.PostItems);
+    l.ShownPostVerts.swap(l.Verts);
+    l.ShownPostMatrices.swap(l.Matrices);
+    l.ShownPostClear = ClearColor;
+    l.ShownPostValid = true;
+    l.PostItems.clear();
+    l.PostResolved = false;
+    l.PostSent = 0;
+    l.PostDrew = false;
+    l.PostWhole = false;
+    l.PostBoxes.clear();
     FrameState = 0;
+    // The frame target stays bound, so a read-back sees the frame shown.
+    DropPending(*this);
     return 0;
 }
 

@@ -253,11 +253,15 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
         slot = gt.InAtlas ? gt.Cell : 0;
     }
     for (int i = 0; i < n; ++i) l.Verts.push_back(gl::Vertex{v[i].x, v[i].y, v[i].z, v[i].color, v[i].u, v[i].v, slot});
+    const SCENE_ITEM item{first, n, matrix, prim, blend, filter, pointSize, name, gt.InAtlas ? gt.Cell : -1,
+                          gt.Version, l.RecordingCopy};
     if (g.FrameState == 1 && !l.OnBackBuffer) {
         // A texture without known pixels is the scene target itself: that pass cannot be kept.
         if (name && !gt.Pixels) l.SceneItemsExact = false;
-        l.SceneItems.push_back(SCENE_ITEM{first, n, matrix, prim, blend, filter, pointSize, name,
-                                          gt.InAtlas ? gt.Cell : -1, gt.Version});
+        l.SceneItems.push_back(item);
+    } else if (g.FrameState == 3 && l.OnBackBuffer) {
+        // The scene is finished by now: its serial tells what it holds.
+        l.PostItems.push_back(item);
     }
 }
 

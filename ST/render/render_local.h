@@ -21,9 +21,10 @@ JMATRIX MatTranslation(float x, float y, float z);
 // centres on integers, y down. False when it is not in front of the eye.
 bool TargetPixel(const platform::gl::Vertex& v, const float* m, int w, int h, float out[2]);
 
-// A primitive drawn into the scene: its vertices and transform in the pending lists, and the
+// A primitive drawn in a pass: its vertices and transform in the pending lists, and the
 // state that decides its pixels besides them (texture by GL name, atlas cell or -1, and the
-// upload that made its texels).
+// upload that made its texels, or for the scene target the scene pass that drew it). Copy is
+// the post pass's copy of the scene, whose changes are known by the box they were drawn in.
 struct SCENE_ITEM {
     int First, Count, Matrix;
     int Prim, Blend, Filter;
@@ -31,6 +32,19 @@ struct SCENE_ITEM {
     uint32_t Name;
     int Cell;
     uint64_t Version;
+    bool Copy;
+};
+
+// Target pixels (x, y) to (x + W, y + H), top-left origin.
+struct DIRTY_BOX {
+    int X, Y, W, H;
+};
+
+// A pass's primitives over the lists that hold their vertices and transforms.
+struct PASS_LISTS {
+    const std::vector<SCENE_ITEM>& Items;
+    const std::vector<platform::gl::Vertex>& Verts;
+    const std::vector<float>& Matrices;
 };
 
 struct QORGFX_LOCAL {
@@ -45,13 +59,16 @@ struct QORGFX_LOCAL {
     bool GlCopiesOnly = false;
     int Filter = platform::gl::FILTER_POINT;
     uint32_t SceneFramebuffer = 0;
+    // The post pass draws into the frame target, which keeps the frame on screen: a frame the
+    // same as it is neither drawn nor presented, and read-backs see what is shown.
+    uint32_t FrameFramebuffer = 0, FrameTexture = 0;
     // The scene target holds nothing but SceneClearColor: cleared, and not drawn into since.
     bool SceneClear = false;
     uint32_t SceneClearColor = 0;
     // The bound target (the scene or the back buffer) is still to be cleared: done with the
     // first drawing of its pass, except where that drawing writes every pixel anyway.
     bool ClearPending = false;
-    bool OnBackBuffer = false;
+    bool OnBackBuffer = false;           // the post pass's target (the frame target) is bound
     // Quads are cut down to the part of their texture that has any alpha (off only to compare).
     bool TrimTransparent = true;
     // Quads reaching past the target's edges are cut to it (off only to compare).
@@ -70,6 +87,33 @@ struct QORGFX_LOCAL {
     bool ScenePassSent = false;           // this pass already went to the device (mid-pass)
     uint64_t ScenePassesSkipped = 0;
     uint64_t ScenePassesCut = 0;          // drawn on part of the target only
+    uint64_t SceneSerial = 0;             // scene passes that drew anything
+    // Where the scene target changed since the frame target last took its copy: 0 nowhere,
+    // 1 within SceneBox, 2 anywhere.
+    int SceneChanged = 2;
+    DIRTY_BOX SceneBox = {0, 0, 0, 0};
+    std::vector<DIRTY_BOX> Boxes;         // scratch: where a pass is drawn again
+    // The frame target keeps what the last post pass drew, as the scene target does (off only
+    // to compare).
+    bool ReusePost = true;
+    bool RecordingCopy = false;           // the next primitive is the scene's copy
+    std::vector<SCENE_ITEM> PostItems;
+    std::vector<SCENE_ITEM> ShownPostItems;
+    std::vector<platform::gl::Vertex> ShownPostVerts;
+    std::vector<float> ShownPostMatrices;
+    uint32_t ShownPostClear = 0;
+    bool ShownPostValid = false;
+    // This post pass was compared and drawn up to PostSent commands before its end (a read-back
+    // or a texture refresh in the middle): what follows is drawn over it as it comes.
+    bool PostResolved = false;
+    size_t PostSent = 0;
+    bool PostDrew = false;                // this post pass changed the frame target
+    bool PostWhole = false;               // anywhere, or only within PostBoxes
+    std::vector<DIRTY_BOX> PostBoxes;
+    uint64_t PresentedPixels = 0;         // of the frames presented, the pixels drawn again
+    uint64_t PostPassesSkipped = 0;       // frames neither drawn nor presented
+    uint64_t PostPassesCut = 0;
+    uint64_t Presents = 0;
 };
 
 struct TEXTURE;
@@ -88,12 +132,13 @@ void RenderKeepOnlyGl(TEXTURE* t);
 // and transform; separate keeps it out of the previous command.
 void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint32_t tex, float pointSize,
                 bool separate);
-// Scene reuse (render_scene_reuse.cpp): where this scene pass (SceneItems over the pending
-// lists) differs from what the scene target shows (ShownItems over the Shown lists), in whole
-// 64 x 64 tiles of the w x h target (the software rasteriser's own, so that drawing cut to
-// them gives the same pixels as drawing whole): 0 nowhere, 1 in box (x, y, w, h), 2 in too
-// much of it to cut.
-int SceneDirtyBox(const QORGFX_LOCAL& l, int w, int h, int box[4]);
+// Pass reuse (render_scene_reuse.cpp): where the pass now differs from the pass was that its
+// w x h target shows, in whole 64 x 64 tiles (the software rasteriser's own, so that drawing
+// cut to them gives the same pixels as drawing whole): 0 nowhere, 1 in the boxes, 2 in too
+// much of it to cut. The scene's copies are compared without their serials; changed (0, 1
+// within changedBox, 2 anywhere) says where the scene under them changed.
+int PassDirtyBoxes(const PASS_LISTS& was, const PASS_LISTS& now, int w, int h, int changed,
+                   const DIRTY_BOX& changedBox, std::vector<DIRTY_BOX>* boxes);
 
 // Records QuadVerts as two triangles (0, 2, 1 and 0, 3, 2).
 void RenderQuadVerts(QORGFX& g, uint32_t tex);

@@ -1,7 +1,7 @@
-// Scene reuse: a scene pass is compared with the one the scene target shows, primitive by
+// Pass reuse: a scene or post pass is compared with the one its target shows, primitive by
 // primitive, so that only the tiles where they differ are drawn again. A software rasteriser
-// pays for every pixel of every frame; a resting table is the same frame again and again, and
-// a dragged piece changes a few tiles of it.
+// pays for every pixel of every frame; a resting table or menu is the same frame again and
+// again, and a dragged piece or the pointer with its trail changes a few tiles of it.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -18,20 +18,20 @@ namespace {
 constexpr int kTile = 64;
 // Bilinear taps, the rasteriser's edge rules and point sizes reach a little past the corners.
 constexpr float kMargin = 2.0f;
-// A box over more of the target than this is drawn whole: the cut saves too little.
+// Changes over more of the target than this are drawn whole: the cut saves too little.
 constexpr float kMostCut = 0.6f;
+// More boxes than this are drawn as the one box around them.
+constexpr size_t kMostBoxes = 12;
 
-struct PASS {
-    const std::vector<SCENE_ITEM>& Items;
-    const std::vector<gl::Vertex>& Verts;
-    const std::vector<float>& Matrices;
-};
+using PASS = PASS_LISTS;
 
 // The same primitive: state, transform and every vertex but the command slot it was given.
 bool Same(const PASS& a, const SCENE_ITEM& x, const PASS& b, const SCENE_ITEM& y)
 {
+    // Where the scene under a copy changed is marked apart.
     if (x.Count != y.Count || x.Prim != y.Prim || x.Blend != y.Blend || x.Filter != y.Filter ||
-        x.PointSize != y.PointSize || x.Name != y.Name || x.Cell != y.Cell || x.Version != y.Version)
+        x.PointSize != y.PointSize || x.Name != y.Name || x.Cell != y.Cell || x.Copy != y.Copy ||
+        (x.Version != y.Version && !x.Copy))
         return false;
     if (std::memcmp(&a.Matrices[16 * static_cast<size_t>(x.Matrix)], &b.Matrices[16 * static_cast<size_t>(y.Matrix)],
                     16 * sizeof(float)) != 0)
@@ -44,19 +44,43 @@ bool Same(const PASS& a, const SCENE_ITEM& x, const PASS& b, const SCENE_ITEM& y
     return true;
 }
 
-// Adds the target pixels the primitive can touch to the box [x0, x1) x [y0, y1).
-void AddBox(const PASS& pass, const SCENE_ITEM& it, int w, int h, int* x0, int* y0, int* x1, int* y1)
+// The target's tiles, each marked when something in it changed.
+struct TILES {
+    int W, H, Cols, Rows;
+    std::vector<unsigned char> Marked;
+    bool All = false;
+
+    TILES(int w, int h)
+        : W(w), H(h), Cols((w + kTile - 1) / kTile), Rows((h + kTile - 1) / kTile),
+          Marked(static_cast<size_t>(Cols) * static_cast<size_t>(Rows), 0)
+    {
+    }
+
+    // Target pixels [x0, x1) x [y0, y1), cut to the target.
+    void Mark(float x0, float y0, float x1, float y1)
+    {
+        if (!(x0 < static_cast<float>(W) && y0 < static_cast<float>(H) && x1 > 0 && y1 > 0)) return;
+        const int c0 = static_cast<int>(std::fmax(x0, 0.0f)) / kTile, r0 = static_cast<int>(std::fmax(y0, 0.0f)) / kTile;
+        const int c1 = std::max(c0, (static_cast<int>(std::ceil(std::fmin(x1, static_cast<float>(W)))) - 1) / kTile);
+        const int r1 = std::max(r0, (static_cast<int>(std::ceil(std::fmin(y1, static_cast<float>(H)))) - 1) / kTile);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) Marked[static_cast<size_t>(r) * static_cast<size_t>(Cols) + c] = 1;
+    }
+};
+
+// Marks the tiles the primitive can touch.
+// NOTE: points are marked by the box around them all, as other primitives: marked one by one,
+// the trail of the pointer left pixels behind.
+void MarkItem(const PASS& pass, const SCENE_ITEM& it, TILES* tiles)
 {
     const float* m = &pass.Matrices[16 * static_cast<size_t>(it.Matrix)];
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float reach = kMargin + it.PointSize * 0.5f;
     float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
     for (int i = 0; i < it.Count; ++i) {
         float p[2];
         // A corner behind the eye can put the primitive anywhere.
-        if (!TargetPixel(pass.Verts[static_cast<size_t>(it.First + i)], m, w, h, p)) {
-            *x0 = *y0 = 0;
-            *x1 = w;
-            *y1 = h;
+        if (!TargetPixel(pass.Verts[static_cast<size_t>(it.First + i)], m, tiles->W, tiles->H, p)) {
+            tiles->All = true;
             return;
         }
         for (int k = 0; k < 2; ++k) {
@@ -64,44 +88,92 @@ void AddBox(const PASS& pass, const SCENE_ITEM& it, int w, int h, int* x0, int* 
             hi[k] = std::fmax(hi[k], p[k]);
         }
     }
-    const float reach = kMargin + it.PointSize * 0.5f;
-    if (!(lo[0] - reach < fw && lo[1] - reach < fh && hi[0] + reach > 0 && hi[1] + reach > 0)) return;
-    *x0 = std::min(*x0, static_cast<int>(std::fmax(lo[0] - reach, 0.0f)));
-    *y0 = std::min(*y0, static_cast<int>(std::fmax(lo[1] - reach, 0.0f)));
-    *x1 = std::max(*x1, static_cast<int>(std::fmin(std::ceil(hi[0] + reach), fw)));
-    *y1 = std::max(*y1, static_cast<int>(std::fmin(std::ceil(hi[1] + reach), fh)));
+    tiles->Mark(lo[0] - reach, lo[1] - reach, hi[0] + reach, hi[1] + reach);
+}
+
+// The marked tiles as boxes: runs along each row, joined with the same run on the rows below.
+void Boxes(const TILES& t, std::vector<DIRTY_BOX>* out)
+{
+    std::vector<DIRTY_BOX> open;
+    for (int r = 0; r <= t.Rows; ++r) {
+        std::vector<DIRTY_BOX> runs;
+        for (int c = 0; r < t.Rows && c < t.Cols;) {
+            if (!t.Marked[static_cast<size_t>(r) * static_cast<size_t>(t.Cols) + c]) {
+                ++c;
+                continue;
+            }
+            int e = c;
+            while (e < t.Cols && t.Marked[static_cast<size_t>(r) * static_cast<size_t>(t.Cols) + e]) ++e;
+            runs.push_back({c, r, e - c, 1});
+            c = e;
+        }
+        std::vector<DIRTY_BOX> still;
+        for (DIRTY_BOX& o : open) {
+            auto same = std::find_if(runs.begin(), runs.end(), [&](const DIRTY_BOX& b) { return b.X == o.X && b.W == o.W; });
+            if (same != runs.end()) {
+                o.H += 1;
+                still.push_back(o);
+                runs.erase(same);
+            } else {
+                out->push_back(o);
+            }
+        }
+        still.insert(still.end(), runs.begin(), runs.end());
+        open.swap(still);
+    }
+    // Tiles to pixels, the last column and row cut to the target.
+    for (DIRTY_BOX& b : *out) {
+        const int x1 = std::min(t.W, (b.X + b.W) * kTile), y1 = std::min(t.H, (b.Y + b.H) * kTile);
+        b.X *= kTile;
+        b.Y *= kTile;
+        b.W = x1 - b.X;
+        b.H = y1 - b.Y;
+    }
+    if (out->size() > kMostBoxes) {
+        DIRTY_BOX all = out->front();
+        for (const DIRTY_BOX& b : *out) {
+            const int x1 = std::max(all.X + all.W, b.X + b.W), y1 = std::max(all.Y + all.H, b.Y + b.H);
+            all.X = std::min(all.X, b.X);
+            all.Y = std::min(all.Y, b.Y);
+            all.W = x1 - all.X;
+            all.H = y1 - all.Y;
+        }
+        out->assign(1, all);
+    }
 }
 
 } // namespace
 
-int SceneDirtyBox(const QORGFX_LOCAL& l, int w, int h, int box[4])
+int PassDirtyBoxes(const PASS& was, const PASS& now, int w, int h, int changed, const DIRTY_BOX& changedBox,
+                   std::vector<DIRTY_BOX>* boxes)
 {
-    const PASS was{l.ShownItems, l.ShownVerts, l.ShownMatrices};
-    const PASS now{l.SceneItems, l.Verts, l.Matrices};
+    boxes->clear();
+    if (w <= 0 || h <= 0) return 2;
     const size_t nWas = was.Items.size(), nNow = now.Items.size();
     const size_t common = std::min(nWas, nNow);
     size_t head = 0;
     while (head < common && Same(was, was.Items[head], now, now.Items[head])) ++head;
     size_t tail = 0;
     while (tail < common - head && Same(was, was.Items[nWas - 1 - tail], now, now.Items[nNow - 1 - tail])) ++tail;
+    TILES tiles(w, h);
+    bool copied = false;
+    for (const SCENE_ITEM& it : now.Items) copied = copied || it.Copy;
+    if (copied && changed == 2) return 2;
+    if (copied && changed == 1)
+        tiles.Mark(static_cast<float>(changedBox.X), static_cast<float>(changedBox.Y),
+                   static_cast<float>(changedBox.X + changedBox.W), static_cast<float>(changedBox.Y + changedBox.H));
     // What lies between the common head and tail, as it was and as it is now, is drawn again;
     // everywhere else the same primitives lie in the same order.
-    int x0 = w, y0 = h, x1 = 0, y1 = 0;
-    const float most = kMostCut * static_cast<float>(w) * static_cast<float>(h);
-    auto tooMuch = [&] { return x1 > x0 && y1 > y0 && static_cast<float>(x1 - x0) * static_cast<float>(y1 - y0) > most; };
-    for (size_t i = head; i < nWas - tail && !tooMuch(); ++i) AddBox(was, was.Items[i], w, h, &x0, &y0, &x1, &y1);
-    for (size_t i = head; i < nNow - tail && !tooMuch(); ++i) AddBox(now, now.Items[i], w, h, &x0, &y0, &x1, &y1);
-    if (tooMuch()) return 2;
-    if (x1 <= x0 || y1 <= y0) return 0;
-    x0 = x0 / kTile * kTile;
-    y0 = y0 / kTile * kTile;
-    x1 = std::min(w, (x1 + kTile - 1) / kTile * kTile);
-    y1 = std::min(h, (y1 + kTile - 1) / kTile * kTile);
-    if (tooMuch()) return 2;
-    box[0] = x0;
-    box[1] = y0;
-    box[2] = x1 - x0;
-    box[3] = y1 - y0;
+    // NOTE: primitives the same at the same place between two changes are marked too: left
+    // out, a table in play kept a few stale pixels.
+    for (size_t i = head; i < nWas - tail && !tiles.All; ++i) MarkItem(was, was.Items[i], &tiles);
+    for (size_t i = head; i < nNow - tail && !tiles.All; ++i) MarkItem(now, now.Items[i], &tiles);
+    if (tiles.All) return 2;
+    size_t marked = 0;
+    for (unsigned char t : tiles.Marked) marked += t;
+    if (marked == 0) return 0;
+    if (static_cast<float>(marked) * kTile * kTile > kMostCut * static_cast<float>(w) * static_cast<float>(h)) return 2;
+    Boxes(tiles, boxes);
     return 1;
 }
 

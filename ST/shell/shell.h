@@ -102,6 +102,8 @@ public:
     // One turn of the main loop: a loading frame, or update and render, unless paused (then
     // it waits briefly for an event); then every waiting message is dispatched.
     void Step();
+    // One turn of Run's loop: Step, then the wait until the next frame is due (events wake it).
+    void Turn();
     int Loading(int);
     void SetState(int state);
     void Off();

@@ -38,14 +38,17 @@ int ST_GAME::Run()
 {
     shell::Say("RUN!");
     Running = 1;
-    while (Running) {
-        Step();
-        WaitForFrame(*this);
-    }
+    while (Running) Turn();
     // The loader may still be building objects that live in globals: let it finish first.
     JoinLoader();
     OpenExitFiles();
     return -100500;
+}
+
+void ST_GAME::Turn()
+{
+    Step();
+    WaitForFrame(*this);
 }
 
 void ST_GAME::Step()

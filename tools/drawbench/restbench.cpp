@@ -1,37 +1,57 @@
-// At-rest benchmark: what the game costs while nothing moves. The game program is started with
-// a fresh profile whose game.xml asks for the screen under test, left to load, and then its
-// CPU time (all threads, the GL driver's included) is read from /proc over the measuring
-// time: cores used = CPU seconds / wall seconds. Beside it, in the same run, a bare program
-// that only clears the window and presents it at the game's frame rate (90 a second, or the
-// display's refresh where vertical sync holds the swap) is measured the same way. The ratio
-// game / bare is what the engine adds to the cost of presenting frames at all.
-// Usage: restbench [seconds]   (needs a display; DISPLAY under Xvfb works; the game's working
-// folder and program are those of this build)
+// At-rest benchmark: what the game costs on a screen where nothing moves, and with only the
+// pointer moving. Each size is one start of the game in a child process of its own (own
+// documents folder, own console log, the shell's own loop turns); the child walks through the
+// screens as a player does, with mouse and key events pushed into the window's event queue,
+// waits on each until it has come to rest (a second without a presented frame, or a time
+// limit) and then names it to this program over a pipe. Only then is its CPU time (every
+// thread, the GL driver's included) read from /proc over the measuring time: cores used =
+// CPU seconds / wall seconds. Beside it, in the same run and mode, a bare program that only
+// clears the window and presents it at the game's frame rate is measured the same way, before
+// and after the game; the ratio game / bare is what the game costs against presenting frames.
+// Usage: restbench [seconds]   (needs a display; Xvfb works; uses this build's game data)
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "GAME/app/app.h"
+#include "GAME/app/loader.h"
+#include "GAME/board/board.h"
+#include "GAME/hub/hub.h"
+#include "GAME/players/profile.h"
+#include "GAME/players/profile_manager.h"
+#include "GAME/screens/count_strip.h"
+#include "GAME/screens/help_pages.h"
+#include "GAME/screens/settings_menu.h"
+#include "ST/base/globals.h"
 #include "ST/platform/events_sdl.h"
 #include "ST/platform/gl_device.h"
 #include "ST/platform/window_sdl.h"
+#include "ST/render/render_local.h"
+#include "ST/shell/shell.h"
+#include "ST/widget/button.h"
+#include "ST/widget/slider.h"
 
-#ifndef RESTBENCH_GAME
-#define RESTBENCH_GAME "jigsaw"
+#ifndef RESTBENCH_DATA_DIR
+#define RESTBENCH_DATA_DIR "game"
 #endif
-#ifndef RESTBENCH_GAME_DIR
-#define RESTBENCH_GAME_DIR "."
-#endif
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,15 +59,19 @@ using Clock = std::chrono::steady_clock;
 
 // The game's frame cap.
 constexpr int kRate = 90;
-// Time allowed for loading, and the settling time before measuring.
-constexpr int kLoadTimeoutS = 90;
-constexpr int kSettleMs = 2000;
+constexpr int kLoadTimeoutS = 120;
+// A screen is at rest after this long without a frame drawn again over more than kStillShare of
+// the target (the pointer's trail goes on sparkling); it is measured anyway after the limit
+// (and marked so).
+constexpr double kStillS = 1.0;
+constexpr double kStillShare = 0.125;
+constexpr double kSettleLimitS = 30.0;
+// The pointer's circle: one turn in this time, radius a quarter of the shorter side.
+constexpr double kCircleS = 2.0;
+// The piece-count strip's largest count: 405 pieces on the menu's 16:9 picture.
+constexpr int kMostCount = 15;
 
-struct Screen {
-    int w, h;
-    bool full;   // full screen on the desktop, the logical screen letterboxed into it
-    char const* name;
-};
+double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 // CPU seconds (user + system, every thread) the process has used so far; -1 when it is gone.
 double CpuSeconds(pid_t pid)
@@ -74,9 +98,17 @@ double Cores(pid_t pid, int seconds)
     auto t0 = Clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
     double c1 = CpuSeconds(pid);
-    double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    double wall = Since(t0);
     if (c0 < 0 || c1 < 0) return -1;
     return (c1 - c0) / wall;
+}
+
+std::string LoadAverage()
+{
+    std::ifstream f("/proc/loadavg");
+    std::string a, b, c;
+    f >> a >> b >> c;
+    return a + " " + b + " " + c;
 }
 
 void Stop(pid_t pid)
@@ -86,13 +118,61 @@ void Stop(pid_t pid)
     waitpid(pid, &status, 0);
 }
 
-// The bare program: a window of the same size, cleared and presented kRate times a second.
-[[noreturn]] void BareLoop(const Screen& s)
+// A line over the pipe, or "" after the timeout or at its end.
+std::string ReadLine(int fd, double timeoutS)
 {
-    int w = s.w, h = s.h;
-    if (s.full) platform::DesktopSize(&w, &h);
+    std::string line;
+    const auto t0 = Clock::now();
+    for (;;) {
+        const double left = timeoutS - Since(t0);
+        if (left <= 0) return "";
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left * 1000) + 1) <= 0) continue;
+        char c = 0;
+        if (read(fd, &c, 1) != 1) return "";
+        if (c == '\n') return line;
+        line += c;
+    }
+}
+
+void WriteLine(int fd, const std::string& text)
+{
+    const std::string line = text + "\n";
+    if (write(fd, line.data(), line.size()) < 0) {}
+}
+
+// ---- the desktop, the bare loop ----
+
+// The desktop's size, from a child that opens the display (this process never does: its
+// children fork from it).
+bool DesktopSize(int* w, int* h)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        int dw = 0, dh = 0;
+        platform::DesktopSize(&dw, &dh);
+        WriteLine(fds[1], std::to_string(dw) + " " + std::to_string(dh));
+        _exit(0);
+    }
+    close(fds[1]);
+    std::istringstream in(ReadLine(fds[0], 30));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return static_cast<bool>(in >> *w >> *h) && *w > 0 && *h > 0;
+}
+
+// The bare program: a window of the size (or full screen), cleared and presented kRate times a
+// second.
+[[noreturn]] void BareLoop(int w, int h, bool full)
+{
+    if (full) platform::DesktopSize(&w, &h);
     void* window = platform::WindowCreate("restbench", w, h, true);
-    if (s.full) platform::WindowSetFullScreen(window);
+    if (full) platform::WindowSetFullScreen(window);
     if (!window || !platform::gl::CreateContext(window)) _exit(1);
     platform::gl::SetSwapInterval(1);
     auto next = Clock::now();
@@ -110,132 +190,362 @@ void Stop(pid_t pid)
     }
 }
 
-pid_t StartBare(const Screen& s)
+double BareCores(int w, int h, bool full, int seconds)
 {
     std::fflush(stdout);
     pid_t pid = fork();
-    if (pid == 0) BareLoop(s);
-    return pid;
+    if (pid == 0) BareLoop(w, h, full);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    double cores = Cores(pid, seconds);
+    Stop(pid);
+    return cores;
 }
 
-bool WriteFile(const std::string& path, const std::string& text)
+// ---- the game child ----
+
+struct CHILD {
+    int Out = -1, In = -1;
+    Clock::time_point CircleStart = Clock::now();
+    bool Circling = false;
+};
+CHILD child;
+
+// Logical pixel to window pixel, as the letterbox puts it.
+void ToWindow(int x, int y, int* wx, int* wy)
 {
-    std::ofstream f(path, std::ios::binary);
-    f << text;
-    return static_cast<bool>(f);
+    const QOR::QORGFX& g = Game->Gfx;
+    *wx = g.AdaptOffX + static_cast<int>(std::lround(x * g.AdaptScaleX));
+    *wy = g.AdaptOffY + static_cast<int>(std::lround(y * g.AdaptScaleY));
 }
 
-std::string ReadFile(const std::string& path)
+void MoveTo(int x, int y)
 {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
+    int wx = 0, wy = 0;
+    ToWindow(x, y, &wx, &wy);
+    platform::InjectMouseMove(wx, wy, Game->App.hWnd);
 }
 
-std::string GameXml(const Screen& s)
+// One turn of the shell's loop; a circling pointer is moved on first.
+void Turn()
 {
-    return std::string("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"") + std::to_string(s.w) +
-           "\" resY=\"" + std::to_string(s.h) + "\" support1024=\"true\" FullScreen=\"" + (s.full ? "true" : "false") +
-           "\" Log=\"false\" />\n</Config>\n";
+    if (child.Circling) {
+        const double a = 2 * M_PI * Since(child.CircleStart) / kCircleS;
+        const int w = Game->GetScreenWidth(), h = Game->GetScreenHeight(), r = std::min(w, h) / 4;
+        MoveTo(w / 2 + static_cast<int>(r * std::cos(a)), h / 2 + static_cast<int>(r * std::sin(a)));
+    }
+    Game->Turn();
 }
 
-// The game with its own HOME, its console going to log; 0 on failure.
-pid_t StartGame(const std::string& home, const std::string& log)
+void Turns(int n)
 {
-    // What this program has printed must not be printed again by the child.
+    for (int i = 0; i < n; ++i) Turn();
+}
+
+bool TurnUntil(const std::function<bool()>& done, double seconds)
+{
+    const auto t0 = Clock::now();
+    while (!done()) {
+        if (Since(t0) > seconds) return false;
+        Turn();
+    }
+    return true;
+}
+
+void Click(JSPRITE* s)
+{
+    const int x = static_cast<int>(s->Pos.x), y = static_cast<int>(s->Pos.y);
+    int wx = 0, wy = 0;
+    ToWindow(x, y, &wx, &wy);
+    MoveTo(x, y);
+    Turns(3);
+    platform::InjectMouseButton(1, true, wx, wy);
+    Turns(3);
+    platform::InjectMouseButton(1, false, wx, wy);
+    Turns(3);
+}
+
+// Clicks until done, a few times at most (a dialog may still be coming up): done's answer.
+bool ClickUntil(JSPRITE* s, const std::function<bool()>& done)
+{
+    for (int i = 0; i < 3 && !done(); ++i) {
+        Click(s);
+        TurnUntil(done, 1.0);
+    }
+    return done();
+}
+
+void Key(int vk)
+{
+    platform::InjectKey(vk, true);
+    Turns(3);
+    platform::InjectKey(vk, false);
+    Turns(3);
+}
+
+// A help page that came up is closed with Enter, as a player reads and closes it.
+void CloseHelp()
+{
+    if (puzzle->Faq && puzzle->Faq->Visible) Key(13);
+}
+
+// The pointer where it hovers over nothing.
+void Park() { MoveTo(4, 4); }
+
+[[noreturn]] void Fail(const char* why)
+{
+    WriteLine(child.Out, std::string("fail ") + why);
+    _exit(1);
+}
+
+uint64_t Presents() { return Game->Gfx.Local->Presents; }
+uint64_t PresentedPixels() { return Game->Gfx.Local->PresentedPixels; }
+double TargetPixels() { return static_cast<double>(Game->Gfx.ModeW) * static_cast<double>(Game->Gfx.ModeH); }
+
+// Turns the loop until the screen is at rest, names it to the parent and turns on until the
+// parent has measured it; then reports the frames presented meanwhile.
+void Measure(const std::string& name)
+{
+    const auto t0 = Clock::now();
+    auto still = Clock::now();
+    uint64_t drawn = PresentedPixels();
+    bool rest = false;
+    // A circling pointer never comes to rest: it is given the same time to settle.
+    while (Since(t0) < (child.Circling ? 2 * kStillS : kSettleLimitS)) {
+        Turn();
+        if (puzzle->Pieces) CloseHelp();
+        if (static_cast<double>(PresentedPixels() - drawn) > kStillShare * TargetPixels()) still = Clock::now();
+        drawn = PresentedPixels();
+        if (!child.Circling && Since(still) >= kStillS) {
+            rest = true;
+            break;
+        }
+    }
+    const QOR::QORGFX& g = Game->Gfx;
+    std::ostringstream line;
+    line << "ready " << g.ModeW << " " << g.ModeH << " " << (g.ModeFull ? 1 : 0) << " " << g.AdaptW << " "
+         << g.AdaptH << " " << (rest || child.Circling ? 1 : 0) << " " << name;
+    WriteLine(child.Out, line.str());
+    std::printf("restbench: %s\n", line.str().c_str());
     std::fflush(stdout);
-    pid_t pid = fork();
-    if (pid != 0) return pid;
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    const uint64_t before = Presents(), pixels = PresentedPixels();
+    const auto m0 = Clock::now();
+    for (;;) {
+        pollfd p{child.In, POLLIN, 0};
+        if (poll(&p, 1, 0) > 0) break;
+        Turn();
+    }
+    char c = 0;
+    if (read(child.In, &c, 1) != 1) _exit(0);
+    std::ostringstream done;
+    const double frames = static_cast<double>(Presents() - before);
+    done << "done " << frames / Since(m0) << " "
+         << (frames > 0 ? 100.0 * static_cast<double>(PresentedPixels() - pixels) / frames / TargetPixels() : 0.0);
+    WriteLine(child.Out, done.str());
+}
+
+void Walk()
+{
+    Turns(10);
+    // A first start opens the player dialog at once.
+    if (!puzzle->Profile->Manager) ClickUntil(puzzle->TopPanel, [] { return puzzle->Profile->Manager != nullptr; });
+    if (puzzle->Profile->Manager) {
+        Park();
+        Measure("player dialog");
+        ClickUntil(puzzle->Profile->Manager->OkButton, [] { return puzzle->Profile->Manager == nullptr; });
+        if (puzzle->Profile->Manager) Key(27);
+    }
+    if (puzzle->Profile->Manager) Fail("the player dialog did not close");
+    Park();
+    Measure("menu");
+    child.Circling = true;
+    child.CircleStart = Clock::now();
+    Measure("menu, pointer circling");
+    child.Circling = false;
+
+    ClickUntil(puzzle->ButtonOptions, [] { return puzzle->SettingsMenu != nullptr; });
+    auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(puzzle->SettingsMenu);
+    if (!settings) Fail("the settings did not open");
+    Park();
+    Measure("settings dialog");
+    ClickUntil(settings->ButtonOk, [] { return puzzle->SettingsMenu == nullptr; });
+    if (puzzle->SettingsMenu) Fail("the settings did not close");
+
+    ClickUntil(puzzle->ButtonChange, [] { return puzzle->PieceCountScreen != nullptr; });
+    PUZZLE_IMG_HCANGE_SCREEN* strip = puzzle->PieceCountScreen;
+    if (!strip) Fail("the piece-count strip did not open");
+    for (int i = 0; i < 20 && strip->GetCount() < kMostCount; ++i) Click(strip->CountSlider->ButtonPlus);
+    Park();
+    Measure("piece-count strip");
+    ClickUntil(strip->ButtonOk, [] { return puzzle->Screen == static_cast<int>(PuzzleScreen::Play); });
+    if (!TurnUntil(
+            [] {
+                if (puzzle->Faq) CloseHelp();
+                return puzzle->Pieces && puzzle->Pieces->State == GAME::BOARD_STATE_PLAY;
+            },
+            60))
+        Fail("play did not start");
+    Park();
+    Measure("play, " + std::to_string(puzzle->Pieces->Cols * puzzle->Pieces->Rows) + " pieces");
+}
+
+[[noreturn]] void GameChild(int w, int h, bool full, const fs::path& dir)
+{
+    const std::string log = (dir / "console.log").string();
     int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd >= 0) {
         dup2(fd, 1);
         dup2(fd, 2);
         close(fd);
     }
-    if (chdir(RESTBENCH_GAME_DIR) != 0) _exit(1);
-    execl(RESTBENCH_GAME, RESTBENCH_GAME, static_cast<char*>(nullptr));
-    _exit(1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::error_code ec;
+    fs::copy(RESTBENCH_DATA_DIR, dir / "game", fs::copy_options::recursive, ec);
+    if (ec) Fail("cannot copy the game data");
+    setenv("HOME", dir.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    fs::current_path(dir / "game");
+    QOR::BindEngineGlobals();
+    const fs::path profile = Game->GetGameProfileDirg();
+    fs::create_directories(profile);
+    std::ofstream(profile / "game.xml") << "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"" << w
+                                        << "\" resY=\"" << h << "\" support1024=\"true\" FullScreen=\""
+                                        << (full ? "true" : "false") << "\" Log=\"false\" />\n</Config>\n";
+    // The splash logos' fixed pauses are skipped.
+    GAME::LoaderHooks().Sleep = [](int) {};
+    if (!GAME::StartProgram() || !Game->Gfx.Device) Fail("no display");
+    Game->Running = 1;
+    if (!TurnUntil([] { return Game->LoadingState == 0 && puzzle != nullptr; }, kLoadTimeoutS))
+        Fail("loading did not end");
+    Walk();
+    WriteLine(child.Out, "end");
+    std::fflush(stdout);
+    _exit(0);
 }
 
-// Waits for the game's line that loading is over; false on timeout or when it ended.
-bool WaitLoaded(pid_t pid, const std::string& log)
+// ---- the parent ----
+
+struct ROW {
+    std::string Screen;
+    double Cores = -1, Fps = 0, Share = 0;
+    bool Rest = true;
+    std::string Load;   // the machine's load right after the measurement
+};
+
+struct CASE {
+    int W, H;
+    bool Full;
+};
+
+// What a started game said its mode is.
+std::string ModeName(int mw, int mh, bool full, int aw, int ah)
 {
-    auto until = Clock::now() + std::chrono::seconds(kLoadTimeoutS);
-    while (Clock::now() < until) {
-        if (ReadFile(log).find("Loading done") != std::string::npos) return true;
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+    std::ostringstream s;
+    s << aw << "x" << ah;
+    if (!full) s << " window";
+    else if (aw == mw && ah == mh) s << " full screen";
+    else s << " full screen, letterboxed into " << mw << "x" << mh;
+    return s.str();
 }
 
-// The game's profile folder: where it said it reads game.xml from.
-std::string ProfileXmlPath(const std::string& log)
+// The game's screens at this size, each measured as the child reports it at rest.
+std::vector<ROW> GameRows(const CASE& c, int seconds, std::string* mode, int* modeW, int* modeH, bool* modeFull)
 {
-    std::string text = ReadFile(log);
-    const std::string key = "LOAD GAME CONF: ";
-    size_t at = text.find(key);
-    if (at == std::string::npos) return "";
-    size_t end = text.find('\n', at);
-    return text.substr(at + key.size(), end - at - key.size());
-}
-
-// Cores the game uses at rest on this screen; -1 when it did not start.
-double GameCores(const Screen& s, int seconds)
-{
+    std::vector<ROW> rows;
     char tmpl[] = "/tmp/restbench-XXXXXX";
-    if (!mkdtemp(tmpl)) return -1;
-    const std::string home = tmpl, log = home + "/game.log";
-    // The profile folder is named by the game's settings: a first start makes it and says
-    // where it is; game.xml is then written there and the game started again.
-    std::string xml;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        pid_t pid = StartGame(home, log);
-        if (pid <= 0) return -1;
-        bool loaded = WaitLoaded(pid, log);
-        std::string said = ProfileXmlPath(log);
-        if (loaded && !xml.empty() && said == xml) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
-            double cores = Cores(pid, seconds);
-            Stop(pid);
-            std::string cmd = "rm -rf '" + home + "'";
-            if (std::system(cmd.c_str()) != 0) {}
-            return cores;
-        }
-        Stop(pid);
-        if (said.empty()) break;
-        xml = said;
-        WriteFile(xml, GameXml(s));
+    if (!mkdtemp(tmpl)) return rows;
+    const fs::path dir = tmpl;
+    int up[2], down[2];
+    if (pipe(up) != 0 || pipe(down) != 0) return rows;
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(up[0]);
+        close(down[1]);
+        child.Out = up[1];
+        child.In = down[0];
+        GameChild(c.W, c.H, c.Full, dir);
     }
-    std::fprintf(stderr, "the game did not start; its console is in %s\n", log.c_str());
-    return -1;
+    close(up[1]);
+    close(down[0]);
+    bool failed = false;
+    for (;;) {
+        const std::string line = ReadLine(up[0], kLoadTimeoutS + 4 * kSettleLimitS);
+        if (line.rfind("ready ", 0) != 0) {
+            if (line != "end") {
+                failed = true;
+                std::fprintf(stderr, "the game stopped (%s); its console is in %s/console.log\n",
+                             line.empty() ? "no answer" : line.c_str(), dir.c_str());
+            }
+            break;
+        }
+        std::istringstream in(line.substr(6));
+        int mw = 0, mh = 0, full = 0, aw = 0, ah = 0, rest = 0;
+        in >> mw >> mh >> full >> aw >> ah >> rest;
+        ROW r;
+        std::getline(in >> std::ws, r.Screen);
+        r.Rest = rest != 0;
+        *mode = ModeName(mw, mh, full != 0, aw, ah);
+        *modeW = mw;
+        *modeH = mh;
+        *modeFull = full != 0;
+        r.Cores = Cores(pid, seconds);
+        r.Load = LoadAverage();
+        WriteLine(down[1], "");
+        const std::string done = ReadLine(up[0], 30);
+        std::istringstream d(done);
+        std::string word;
+        d >> word >> r.Fps >> r.Share;
+        rows.push_back(r);
+    }
+    close(up[0]);
+    close(down[1]);
+    Stop(pid);
+    if (!failed) fs::remove_all(dir);
+    return rows;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    const Screen screens[] = {
-        {1024, 768, false, "1024x768 window"},
-        {1920, 1080, false, "1920x1080 window"},
-        // A fresh profile on a display without a 1024x768 mode (Xvfb) starts this way.
-        {1024, 768, true, "1024x768 full screen"},
-    };
-    std::printf("cores used over %d s at rest (CPU seconds of every thread / wall seconds)\n", seconds);
-    std::printf("%-22s %10s %10s %8s\n", "screen", "game", "bare", "ratio");
-    for (const Screen& s : screens) {
-        double game = GameCores(s, seconds);
-        pid_t bare = StartBare(s);
-        std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
-        double b = Cores(bare, seconds);
-        Stop(bare);
-        std::printf("%-22s %10.2f %10.2f %8.1f\n", s.name, game, b, b > 0 ? game / b : 0.0);
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    int dw = 0, dh = 0;
+    if (!DesktopSize(&dw, &dh)) {
+        std::fprintf(stderr, "no display\n");
+        return 1;
+    }
+    std::vector<CASE> cases = {{1024, 768, false}, {1024, 768, true}};
+    // 1920x1080 on a desktop of that size is full screen; only a larger one holds a window.
+    if (dw > 1920 && dh > 1080) cases.push_back({1920, 1080, false});
+    else if (dw == 1920 && dh == 1080) cases.push_back({1920, 1080, true});
+    else std::printf("(the desktop %dx%d is smaller than 1920x1080: that size is left out)\n", dw, dh);
+
+    std::printf("cores used over %d s (CPU seconds of every thread / wall seconds); desktop %dx%d, %d cores\n",
+                seconds, dw, dh, static_cast<int>(std::thread::hardware_concurrency()));
+    std::printf("bare: a clear and a present %d times a second in the same mode, before and after the game\n",
+                kRate);
+    std::printf("frames: presented a second; drawn: share of the window drawn again in each of them\n");
+    std::printf("%-48s %-24s %7s %7s %6s %7s %7s  %s\n", "mode", "screen", "game", "frames", "drawn", "bare", "ratio",
+                "load (1, 5, 15 min)");
+    int status = 0;
+    for (const CASE& c : cases) {
+        std::string mode;
+        int mw = c.W, mh = c.H;
+        bool full = c.Full;
+        const std::string load0 = LoadAverage();
+        const double bare0 = BareCores(c.W, c.H, c.Full, seconds);
+        const std::vector<ROW> rows = GameRows(c, seconds, &mode, &mw, &mh, &full);
+        const double bare1 = BareCores(mw, mh, full, seconds);
+        const double bare = (bare0 + bare1) / 2;
+        if (rows.empty()) status = 1;
+        for (const ROW& r : rows) {
+            std::printf("%-48s %-24s %7.3f %7.1f %5.1f%% %7.3f %7.2f  %s%s\n", mode.c_str(), r.Screen.c_str(),
+                        r.Cores, r.Fps, r.Share, bare, bare > 0 ? r.Cores / bare : 0.0, r.Load.c_str(),
+                        r.Rest ? "" : "  (never at rest)");
+        }
+        std::printf("%-48s %-24s %7s %7s %6s %7.3f/%.3f  load before %s\n", mode.c_str(), "(bare before/after)", "",
+                    "", "", bare0, bare1, load0.c_str());
         std::fflush(stdout);
     }
-    return 0;
+    return status;
 }

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "GAME/hub/hub.h"
@@ -17,7 +19,9 @@
 #include "GAME/screens/settings_menu.h"
 #include "GAME/screens/video_mode.h"
 #include "ST/input/input.h"
+#include "ST/platform/events_sdl.h"
 #include "ST/render/render.h"
+#include "ST/render/render_local.h"
 #include "ST/timer/timer.h"
 #include "app_test_env.h"
 #include "support/gl_fixture.h"
@@ -117,11 +121,46 @@ inline std::vector<uint32_t> FramePixels(const std::function<void()>& over = {})
     return px;
 }
 
-// The next drawn frame, saved as a PNG beside the test program.
+// Where two frames of the current mode differ: the count of pixels and their bounding box.
+inline std::string FrameDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    const int w = Game->Gfx.ModeW;
+    if (a.size() != b.size() || w <= 0) return "sizes differ";
+    int n = 0, x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, most = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        most = std::max(most, testsupport::ChannelDistance(a[i], b[i]));
+        const int x = static_cast<int>(i % static_cast<size_t>(w)), y = static_cast<int>(i / static_cast<size_t>(w));
+        ++n;
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    if (n == 0) return "";
+    return std::to_string(n) + " pixels in (" + std::to_string(x0) + ", " + std::to_string(y0) + ") to (" +
+           std::to_string(x1) + ", " + std::to_string(y1) + "), by up to " + std::to_string(most);
+}
+
+// The next drawn frame, read back and saved as a PNG beside the test program. Frames drawn only
+// where they changed must show what the frame drawn whole shows, and so must the frame after
+// the window was exposed; a frame the same as the one shown is not presented.
 inline void Screenshot(const char* name)
 {
-    const std::vector<uint32_t> px = FramePixels();
-    testsupport::SaveScreenshot((g_shotDir / name).string(), Game->Gfx.ModeW, Game->Gfx.ModeH, px.data());
+    QOR::QORGFX& g = Game->Gfx;
+    QOR::QORGFX_LOCAL& l = *g.Local;
+    const std::vector<uint32_t> kept = FramePixels();
+    const uint64_t presents = l.Presents;
+    EXPECT_EQ(FrameDifference(FramePixels(), kept), "") << name << ": the same frame again";
+    EXPECT_EQ(l.Presents, presents) << name << ": the same frame again was presented";
+    platform::InjectExpose();
+    while (Game->App.PeekMessage(&Game->Msg)) Game->App.DispatchMessage(&Game->Msg);
+    EXPECT_EQ(FrameDifference(FramePixels(), kept), "") << name << ": after an expose";
+    EXPECT_EQ(l.Presents, presents + 1) << name << ": an exposed window was not presented";
+    l.ReuseScene = l.ReusePost = false;
+    EXPECT_EQ(FrameDifference(FramePixels(), kept), "") << name << ": drawn whole";
+    l.ReuseScene = l.ReusePost = true;
+    testsupport::SaveScreenshot((g_shotDir / name).string(), g.ModeW, g.ModeH, kept.data());
 }
 
 // Settings, video mode, the box, OK, the countdown's OK, the settings' OK.

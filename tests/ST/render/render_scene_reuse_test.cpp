@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "ST/platform/events_sdl.h"
 #include "ST/render/render.h"
 #include "ST/render/render_local.h"
 #include "support/gl_fixture.h"
@@ -27,6 +28,7 @@ struct SCENE {
     std::vector<SPRITE> Sprites;
     float BoxX = 200;        // an outlined box: a quad and four lines
     uint32_t Clear = 0xFF000000u;
+    float BackX = 0;
 };
 
 // Which way the second frame went to the device.
@@ -72,7 +74,7 @@ public:
     void Draw(const SCENE& s)
     {
         QOR::QOR4 back = MakeQuad(40, 32, Back, 0xFFFFFFFFu, QOR::JENUM::BLEND_ALPHA);
-        Fx.Gfx.RenderQOR4(&back, 0, 0, kW / 40.0f, kH / 32.0f, 0, 0, 0);
+        Fx.Gfx.RenderQOR4(&back, s.BackX, 0, kW / 40.0f, kH / 32.0f, 0, 0, 0);
         for (const SPRITE& sp : s.Sprites) {
             QOR::QOR4 q = MakeQuad(24, 20, Piece, sp.Colour);
             Fx.Gfx.SetAnisotropic(sp.Filtered);
@@ -139,9 +141,10 @@ TEST_F(SceneReuse, KeptOrCutScenesHoldWhatWholeDrawingGives)
         {"a piece added on top", [](SCENE& s) { s.Sprites.push_back({150, 120, 1, 0, 0xFFFFFFFFu, true}); }, nullptr, CUT},
         {"the box and its lines moved", [](SCENE& s) { s.BoxX += 9; }, nullptr, CUT},
         {"a piece filtered", [](SCENE& s) { s.Sprites[0].Filtered = true; }, nullptr, CUT},
-        {"the texture repainted", [](SCENE&) {}, [](SceneReuse& t) { t.Paint(t.Piece, 7); }, WHOLE},
+        {"the texture repainted", [](SCENE&) {}, [](SceneReuse& t) { t.Paint(t.Piece, 7); }, CUT},
         {"the clear colour changed", [](SCENE& s) { s.Clear = 0xFF204060u; }, nullptr, WHOLE},
-        {"a piece moved far", [](SCENE& s) { s.Sprites[0].X = 290; s.Sprites[0].Y = 230; }, nullptr, WHOLE},
+        {"a piece moved far: drawn where it was and where it is", [](SCENE& s) { s.Sprites[0].X = 290; s.Sprites[0].Y = 230; }, nullptr, CUT},
+        {"the background moved: everything", [](SCENE& s) { s.BackX = 0.5f; }, nullptr, WHOLE},
     };
     for (const CASE& c : cases) {
         SCENE a = Table(), b = Table();
@@ -193,6 +196,146 @@ TEST_F(SceneReuse, NewModeDrawsTheSamePassWhole)
     EXPECT_TRUE(after == Whole(Table()));
     Fx.Gfx.ChangeVideoMode(kW, kH, false);
     Fx.Gfx.SetAdaptScreen(kW, kH);
+}
+
+} // namespace
+
+namespace {
+
+// Overlays of the post pass: a sprite and a trail of points, as the pointer draws them.
+struct OVERLAY {
+    float SpriteX = 150;
+    uint32_t SpriteColour = 0xFFFFFFFFu;
+    std::vector<std::pair<float, float>> Trail = {{20, 20}, {26, 23}, {31, 29}};
+};
+
+class FrameReuse : public SceneReuse {
+public:
+    QOR::QORPARTICSYS Points{};
+    std::vector<QOR::QORPARTICLE> Live;
+
+    void DrawOverlay(const OVERLAY& o)
+    {
+        QOR::QOR4 q = MakeQuad(24, 20, Piece, o.SpriteColour);
+        Fx.Gfx.RenderQOR4(&q, o.SpriteX, 100, 1, 1, 0, 12, 10);
+        Live.assign(o.Trail.size(), QOR::QORPARTICLE{});
+        for (size_t i = 0; i < Live.size(); ++i) {
+            Live[i].Alive = 1;
+            Live[i].Pos[0] = o.Trail[i].first;
+            Live[i].Pos[1] = o.Trail[i].second;
+            Live[i].Color = 0xC0FFE080u;
+            Live[i].Next = i + 1 < Live.size() ? &Live[i + 1] : nullptr;
+        }
+        Points.Head = Live.empty() ? nullptr : Live.data();
+        Points.PointSize = 1;
+        Points.TexHeight = 6;
+        Points.Texture = 0;
+        Points.Blend = QOR::JENUM::BLEND_POINT_ADD;
+        Fx.Gfx.RenderJPARTIC(&Points);
+    }
+
+    // The frame as read back in its post pass, and again once presented (or not).
+    std::vector<uint32_t> Shown(const SCENE& s, const OVERLAY& o)
+    {
+        EXPECT_TRUE(Fx.Frame([&] { Draw(s); }, [&] { DrawOverlay(o); }));
+        std::vector<uint32_t> after(static_cast<size_t>(kW) * kH);
+        EXPECT_TRUE(Fx.Gfx.ReadPixels(false, 0, 0, kW, kH, after.data()));
+        EXPECT_TRUE(after == Fx.Pixels) << "a read-back after the frame differs from the one in it";
+        return Fx.Pixels;
+    }
+};
+
+TEST_F(FrameReuse, FramesTheSameAreNotPresentedAndChangedOnesShowWhatWholeDrawingGives)
+{
+    struct CASE {
+        const char* name;
+        std::function<void(SCENE&, OVERLAY&)> change;
+        PASS_KIND kind;
+    };
+    const CASE cases[] = {
+        {"the same again: neither drawn nor presented", [](SCENE&, OVERLAY&) {}, KEPT},
+        {"the trail sparkles on", [](SCENE&, OVERLAY& o) { o.Trail[1].second += 3; }, CUT},
+        {"a trail point gone, one added near",
+         [](SCENE&, OVERLAY& o) {
+             o.Trail.erase(o.Trail.begin());
+             o.Trail.push_back({40, 36});
+         },
+         CUT},
+        {"a trail point far off: the box around the trail is most of the window",
+         [](SCENE&, OVERLAY& o) { o.Trail.push_back({300, 240}); }, WHOLE},
+        {"an overlay sprite tinted", [](SCENE&, OVERLAY& o) { o.SpriteColour = 0xFF80FF80u; }, CUT},
+        {"a piece of the scene under the overlays moved", [](SCENE& s, OVERLAY&) { s.Sprites[3].X += 1; }, CUT},
+        {"the clear colour changed", [](SCENE& s, OVERLAY&) { s.Clear = 0xFF402010u; }, WHOLE},
+    };
+    for (const CASE& c : cases) {
+        SCENE a = Table(), b = Table();
+        OVERLAY oa, ob;
+        c.change(b, ob);
+        Fx.Gfx.ClearColor = a.Clear;
+        Shown(a, oa);
+        QOR::QORGFX_LOCAL& l = *Fx.Gfx.Local;
+        const uint64_t skipped = l.PostPassesSkipped, cut = l.PostPassesCut, presents = l.Presents;
+        Fx.Gfx.ClearColor = b.Clear;
+        const std::vector<uint32_t> kept = Shown(b, ob);
+        const PASS_KIND kind = l.PostPassesSkipped != skipped ? KEPT : l.PostPassesCut != cut ? CUT : WHOLE;
+        EXPECT_EQ(kind, c.kind) << c.name;
+        EXPECT_EQ(l.Presents, presents + (kind == KEPT ? 0 : 1)) << c.name;
+        l.ReuseScene = l.ReusePost = false;
+        const std::vector<uint32_t> whole = Shown(b, ob);
+        l.ReuseScene = l.ReusePost = true;
+        int wrong = 0;
+        for (size_t i = 0; i < whole.size(); ++i) wrong += kept[i] != whole[i];
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+}
+
+// A window that lost what it showed is drawn whole and presented, though the frame is the same;
+// so is one in a new mode.
+TEST_F(FrameReuse, ExposedOrNewModeWindowsAreDrawnWholeAndPresented)
+{
+    Fx.Gfx.ClearColor = 0xFF000000u;
+    const std::vector<uint32_t> first = Shown(Table(), OVERLAY{});
+    QOR::QORGFX_LOCAL& l = *Fx.Gfx.Local;
+    for (int round = 0; round < 2; ++round) {
+        if (round == 0) {
+            platform::InjectExpose();
+            platform::Message m;
+            while (platform::PollMessage(&m)) {}
+        } else {
+            Fx.Gfx.ChangeVideoMode(kW - 64, kH - 64, false);
+            Fx.Gfx.ChangeVideoMode(kW, kH, false);
+            Fx.Gfx.SetAdaptScreen(kW, kH);
+        }
+        const uint64_t skipped = l.PostPassesSkipped, cut = l.PostPassesCut, presents = l.Presents;
+        EXPECT_TRUE(Shown(Table(), OVERLAY{}) == first) << round;
+        EXPECT_EQ(l.PostPassesSkipped, skipped) << round;
+        EXPECT_EQ(l.PostPassesCut, cut) << round;
+        EXPECT_EQ(l.Presents, presents + 1) << round;
+    }
+}
+
+// A texture refreshed in the middle of the post pass, after it was drawn: what came before
+// keeps its old pixels, what comes after has the new ones, as drawing whole gives.
+TEST_F(FrameReuse, ATextureRefreshedMidPassShowsBothVersions)
+{
+    auto post = [&] {
+        QOR::QOR4 q = MakeQuad(24, 20, Piece);
+        Fx.Gfx.RenderQOR4(&q, 60, 60, 1, 1, 0, 0, 0);
+        Paint(Piece, 9);
+        Fx.Gfx.RenderQOR4(&q, 200, 150, 1, 1, 0, 0, 0);
+    };
+    Fx.Gfx.ClearColor = 0xFF000000u;
+    Paint(Piece, 1);
+    ASSERT_TRUE(Fx.Frame([&] { Draw(Table()); }, post));
+    Paint(Piece, 1);
+    ASSERT_TRUE(Fx.Frame([&] { Draw(Table()); }, post));
+    const std::vector<uint32_t> kept = Fx.Pixels;
+    QOR::QORGFX_LOCAL& l = *Fx.Gfx.Local;
+    l.ReuseScene = l.ReusePost = false;
+    Paint(Piece, 1);
+    ASSERT_TRUE(Fx.Frame([&] { Draw(Table()); }, post));
+    l.ReuseScene = l.ReusePost = true;
+    EXPECT_TRUE(kept == Fx.Pixels);
 }
 
 } // namespace
