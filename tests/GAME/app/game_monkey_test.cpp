@@ -506,6 +506,8 @@ protected:
 TEST_F(GameMonkeyTest, RandomPlayerReachesTheWholeGame)
 {
     if (!game_session::HaveGameData()) GTEST_SKIP() << "no generated game data";
+    // The run plays on through the game's own quits; Ctrl+C or a kill must still end it.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     ASSERT_TRUE(game_session::StartGame("monkey"));
     const int seconds = EnvInt("JIGSAW_MONKEY_SECONDS", 60);
     const unsigned seed = static_cast<unsigned>(
