@@ -8,7 +8,7 @@
 
 #include "GAME/settings/shared_objects.h"
 
-#include "GAME/players/hub.h"
+#include "GAME/hub/hub.h"
 
 namespace GAME {
 class LOADING_SCREEN;

@@ -304,10 +304,9 @@ public:
 
 // Threads that build piece textures during a cut; 0 (the default) means one per hardware thread.
 void SetCutThreads(int threads);
-int GetCutThreads();
 
-// Releases the tool bar's border button when the frame is complete; the hub's program
-// provides it. The default does nothing.
-void OffButtonRenderBorder();
+// What the board calls when a join completes the frame: the hub hands it the release of the
+// tool bar's border button. Null (the default) calls nothing.
+void SetBorderLaidCallback(void (*callback)());
 
 } // namespace GAME

@@ -72,7 +72,6 @@ void Deliver(int i, const uint32_t* pixels, void* arg)
 } // namespace
 
 void SetCutThreads(int threads) { g_cutThreads = threads > 0 ? threads : 0; }
-int GetCutThreads() { return g_cutThreads; }
 
 CUT_LAYOUT PUZZLE_PIECES_SYSTEM::DrawGridInto(uint32_t colour, uint32_t* pixels, ZRM::iPOINT size,
                                               std::vector<ZRM::iPOINT>* nodesOut)

@@ -7,7 +7,7 @@
 #include "GAME/board/board_local.h"
 #include "GAME/board/fluing_frame.h"
 #include "GAME/board/puzzle_pocket.h"
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/input/input.h"
 #include "ST/pixel/pixel.h"

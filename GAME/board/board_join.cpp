@@ -17,6 +17,8 @@ using namespace board;
 
 namespace {
 
+void (*g_borderLaid)() = nullptr;
+
 // Snap tolerance across the common line, in pixels.
 constexpr int kSnap = 9;
 
@@ -180,7 +182,7 @@ int PUZZLE_PIECES_SYSTEM::CalculateRegistr(int a, int b)
                 FramePieces += PartSizeA;
         } else {
             BorderOnly = false;
-            OffButtonRenderBorder();
+            if (g_borderLaid) g_borderLaid();
             FramePieces = JoinSize;
             if (JoinsLeft > 1 && WaveIndex == -1) WaveIndex = 0;
         }
@@ -237,7 +239,9 @@ void PUZZLE_PIECES_SYSTEM::ResetRegistr()
     Hints = JoinsMade = Score = 0;
 }
 
-// The hub's program replaces it with the tool bar's button release.
-__attribute__((weak)) void OffButtonRenderBorder() {}
+void SetBorderLaidCallback(void (*callback)())
+{
+    g_borderLaid = callback;
+}
 
 } // namespace GAME

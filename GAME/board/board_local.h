@@ -1,4 +1,4 @@
-// What the board's aspect files share: the current-pack bracket, console lines, the frame
+// What the board's aspect files share: the game's pack bracket and console line, the frame
 // time, sounds that may be missing, and small piece helpers.
 // Depends on the file service, the shell and the sound.
 #pragma once
@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "GAME/board/board.h"
+#include "GAME/settings/pack_bracket.h"
 #include "ST/base/globals.h"
 #include "ST/file/file.h"
 #include "ST/shell/shell.h"
@@ -14,17 +15,9 @@
 
 namespace GAME::board {
 
-// Makes a pack-name and password pair current; both are settings globals that live as long
-// as the program.
-inline void SetPack(char* name, char* password)
-{
-    QOR::ifile.ZipSetCurrentPack(name);
-    QOR::ifile.ZipSetCurrentPass(password);
-}
-
-inline void ClearPack() { SetPack(nullptr, nullptr); }
-
-inline void Say(const char* text) { std::printf("%s\n", text); }
+using GAME::ClearPack;
+using GAME::Say;
+using GAME::SetPack;
 
 inline float Dt() { return Game ? Game->GetDt() : 0.0f; }
 

@@ -9,7 +9,7 @@
 #include "GAME/board/board_local.h"
 #include "GAME/board/puzzle_score.h"
 #include "GAME/board/save_file.h"
-#include "GAME/players/question_box.h"
+#include "GAME/records/question_box.h"
 #include "GAME/settings/game_codes.h"
 #include "GAME/settings/settings_globals.h"
 #include "ST/render/render.h"

@@ -7,7 +7,7 @@
 #include "GAME/board/puzzle_pocket.h"
 #include "GAME/board/win_dialog.h"
 #include "GAME/board/win_rules.h"
-#include "GAME/players/records.h"
+#include "GAME/records/records.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 

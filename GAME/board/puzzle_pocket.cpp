@@ -1,6 +1,7 @@
 // The pocket panel: layout from the screen size, the slide, the button and the hover test.
 #include "GAME/board/puzzle_pocket.h"
 
+#include "GAME/settings/pack_bracket.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
@@ -31,15 +32,13 @@ void Tile(JSPRITE* s, int w, int h, QOR::JENUM::HOT_SPOT hot)
 
 PUZZLE_POCKET::PUZZLE_POCKET()
 {
-    QOR::ifile.ZipSetCurrentPack(C_NAME_PACK_POCKET);
-    QOR::ifile.ZipSetCurrentPass(C_PAS_POCKET);
+    GAME::SetPack(C_NAME_PACK_POCKET, C_PAS_POCKET);
     Corner = new JSPRITE(chPOCKETFIX, 0);
     EdgeW = new JSPRITE(chPOCKETTILEW, 0);
     EdgeH = new JSPRITE(chPOCKETTILEH, 0);
     Fill = new JSPRITE(chPOCKETTILEWH, 0);
     Button = new JBUTTONMAP4(chBTNPOCKET);
-    QOR::ifile.ZipSetCurrentPack(nullptr);
-    QOR::ifile.ZipSetCurrentPass(nullptr);
+    GAME::ClearPack();
     Reset();
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GAME/players/catalogue.h"
+#include "GAME/records/catalogue.h"
 
 namespace GAME {
 

@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "GAME/players/records.h"
-#include "GAME/screens/trophies.h"
+#include "GAME/records/records.h"
+#include "GAME/records/trophy_item.h"
+#include "GAME/settings/pack_bracket.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
@@ -69,8 +70,7 @@ JDIALOGWIN::JDIALOGWIN(char const* background, char const*, QOR::JFONT*, REG* re
     WinPicture = new JSPRITE(chWINPIC, 0);
     WinPicture->CalculateHotSpot(QOR::JENUM::HOT_SPOT_CENTER_TOP);
 
-    QOR::ifile.ZipSetCurrentPack(C_NAME_PACK_TROFEI);
-    QOR::ifile.ZipSetCurrentPass(C_PAS_TROFEI);
+    GAME::SetPack(C_NAME_PACK_TROFEI, C_PAS_TROFEI);
     for (int kind = 0; result && kind < TROFEI_KIND_COUNT; ++kind) {
         const int level = result->Trofei[kind];
         if (level == 0) continue;
@@ -82,8 +82,7 @@ JDIALOGWIN::JDIALOGWIN(char const* background, char const*, QOR::JFONT*, REG* re
         t->Font = comix;
         Trophies.push_back(t);
     }
-    QOR::ifile.ZipSetCurrentPack(nullptr);
-    QOR::ifile.ZipSetCurrentPass(nullptr);
+    GAME::ClearPack();
 
     const int n = static_cast<int>(Trophies.size());
     for (int i = 0; i < n; ++i) {

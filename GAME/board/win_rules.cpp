@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "GAME/players/profile_record.h"
-#include "GAME/players/records.h"
+#include "GAME/records/profile_record.h"
+#include "GAME/records/records.h"
 #include "GAME/settings/settings_globals.h"
 
 namespace GAME {

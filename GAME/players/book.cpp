@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "GAME/settings/game_codes.h"
+#include "GAME/settings/pack_bracket.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
-#include "GAME/players/pages_local.h"
 #include "ST/file/file.h"
 #include "ST/font/font.h"
 #include "ST/shell/shell.h"
@@ -19,7 +19,7 @@ namespace GAME {
 PUZZLE_BOOK::PUZZLE_BOOK(std::array<CALLBACK, 5> tabs)
     : TopLeft(0, 0), BottomRight(0, 0), SpineWidth(0), SavesShown(false), CategoriesShown(4), CategoryTabs{}, SavesTab(nullptr)
 {
-    pages::SetPack(C_NAME_PACK_BOOK, C_PAS_BOOK);
+    GAME::SetPack(C_NAME_PACK_BOOK, C_PAS_BOOK);
     LeftPage = new JTILE_MAP_9(chBOOK_1_1, chBOOK_2_1, chBOOK_3_1, chBOOK_1_2, chBOOK_2_2, chBOOK_3_2, chBOOK_1_3,
                                chBOOK_2_3, chBOOK_3_3);
     LeftPage->DisableSprite(33);
@@ -27,16 +27,16 @@ PUZZLE_BOOK::PUZZLE_BOOK(std::array<CALLBACK, 5> tabs)
                                 chBOOK_4_3, chBOOK_5_3);
     // The spine belongs to both pages; the right page draws it.
     for (int part : {13, 23, 33}) LeftPage->DisableSprite(part);
-    pages::SetPack(nullptr, nullptr);
+    GAME::ClearPack();
 
-    pages::SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
+    GAME::SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
     for (size_t k = 0; k < CategoryTabs.size(); ++k) {
         CategoryTabs[k] = new BUTTONACT(chGALLERY_BUTTON, tabs[k]);
         CategoryTabs[k]->SetOver(eButtonOver);
     }
     SavesTab = new BUTTONACT(chGALLERY_BUTTON, tabs[4]);
     SavesTab->SetOver(eButtonOver);
-    pages::SetPack(nullptr, nullptr);
+    GAME::ClearPack();
 
     QOR::ST_GAME* g = QOR::GetGame();
     Reset(g->GetScreenWidth(), g->GetScreenHeight());

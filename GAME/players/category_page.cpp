@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "GAME/settings/pack_bracket.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
-#include "GAME/players/pages_local.h"
 #include "ST/file/file.h"
 #include "ST/font/font.h"
 #include "ST/render/render.h"
@@ -50,10 +50,10 @@ FRAME* FRAME_PAGES::SelectedFrame()
 
 void FRAME_PAGES::MakeButtons()
 {
-    pages::SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
+    GAME::SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
     NextButton = new JBUTTONMAP4(chGUI_BUTTON_SAVE_RIGHT);
     PrevButton = new JBUTTONMAP4(chGUI_BUTTON_SAVE_LEFT);
-    pages::SetPack(nullptr, nullptr);
+    GAME::ClearPack();
 }
 
 void FRAME_PAGES::DeleteAll()
@@ -171,7 +171,7 @@ void FRAME_CHOISE_GROUP::Build(CATALOGUE_CATEGORY const& pictures)
 {
     MakeButtons();
     Selected = 1;
-    pages::SetPack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+    GAME::SetPack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
     Frames.reserve(pictures.size());
     for (CATALOGUE_PICTURE const& p : pictures) {
         if (!GetThumbnail(p.Thumb.c_str())) {
@@ -182,7 +182,7 @@ void FRAME_CHOISE_GROUP::Build(CATALOGUE_CATEGORY const& pictures)
         f->ImagePath = p.Image;
         Frames.push_back(f);
     }
-    pages::SetPack(nullptr, nullptr);
+    GAME::ClearPack();
     // A category of one picture starts with that picture selected, not past its end.
     if (Selected >= Count()) Selected = 0;
     CheckButtons();

@@ -8,8 +8,8 @@
 
 #include <pugixml.hpp>
 
-#include "GAME/players/catalogue.h"
 #include "GAME/players/picture_frame.h"
+#include "GAME/records/catalogue.h"
 
 class JBUTTONMAP4;
 

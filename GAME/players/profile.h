@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "ST/file/file.h"
 
 namespace QOR {

@@ -3,8 +3,9 @@
 
 #include <cstring>
 
-#include "GAME/players/pages_local.h"
+#include "GAME/records/question_box.h"
 #include "GAME/settings/game_codes.h"
+#include "GAME/settings/pack_bracket.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/font/font.h"
@@ -19,8 +20,6 @@ namespace GAME {
 
 namespace {
 
-using pages::StripH;
-using pages::StripW;
 
 void Label(JBUTTONMAP4 const* b, char const* text)
 {
@@ -46,7 +45,7 @@ PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(char const*, char const*, char co
                                                char const* field, QOR::JFONT* font)
     : Visible(true), ListMode(true), EditFont(font), ListFont(font)
 {
-    pages::SetPack(C_NAME_PACK_GUI, C_PAS_GUI);
+    GAME::SetPack(C_NAME_PACK_GUI, C_PAS_GUI);
     Window = new JSPRITE(chSTBACK, 0);
     OkButton = new JBUTTONMAP4(chBUTTON_OK);
     CancelButton = new JBUTTONMAP4(chBUTTON_CANCEL);
@@ -59,7 +58,7 @@ PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(char const*, char const*, char co
     List->SetSize(static_cast<int>(0.5f * tw), static_cast<int>(0.5f * tw));
     List->Update(0, 0);
     NameDialog = new QOR::JDIALOGEDIT(nullptr, window, field, font);
-    pages::SetPack(nullptr, nullptr);
+    GAME::ClearPack();
 }
 
 PAZZLE_PROFILE_MANAGER::~PAZZLE_PROFILE_MANAGER()
@@ -79,8 +78,8 @@ void PAZZLE_PROFILE_MANAGER::Layout()
     const ZRM::iPOINT c = QOR::GetGame()->Middle;
     const float cx = static_cast<float>(c.x), cy = static_cast<float>(c.y);
     Window->Pos = ZRM::fPOINT(cx, cy);
-    const float W = StripW(Window) * Window->Scale.x, H = StripH(Window) * Window->Scale.y;
-    pages::PlaceOkCancel(OkButton, CancelButton, cx, cy, H);
+    const float W = Window->Width() * Window->Scale.x, H = Window->Height() * Window->Scale.y;
+    GAME::PlaceOkCancel(OkButton, CancelButton, cx, cy, H);
     AddButton->Pos = ZRM::fPOINT(cx + 0.28f * W, cy - 0.2f * H);
     DeleteButton->Pos = ZRM::fPOINT(cx + 0.28f * W, cy - 0.07f * H);
     Plate->Pos = ZRM::fPOINT(cx, cy - 0.35f * H);
@@ -139,7 +138,7 @@ int PAZZLE_PROFILE_MANAGER::Render(int)
     Window->Render(0);
     Plate->Render(0);
     if (EditFont && chTEXT_PROFILE_MANAGER_HEADER) {
-        const float H = StripH(Window) * Window->Scale.y;
+        const float H = Window->Height() * Window->Scale.y;
         EditFont->Align = QOR::JENUM::HOT_SPOT_CENTER;
         EditFont->SetColor(static_cast<uint32_t>(C_FONT_MAIN_COLOR));
         EditFont->Rende(static_cast<int>(Window->Pos.x), static_cast<int>(Window->Pos.y - 0.4f * H + 35),

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "GAME/players/records.h"
+#include "GAME/records/records.h"
 #include "ST/sprite/sprite.h"
 
 class JBUTTONMAP4;

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "GAME/settings/pack_bracket.h"
 #include "GAME/settings/settings_globals.h"
-#include "GAME/players/pages_local.h"
 #include "ST/file/file.h"
 #include "ST/shell/shell.h"
 #include "ST/widget/button.h"
@@ -40,9 +40,9 @@ PUZZLE_SAVEPANEL::PUZZLE_SAVEPANEL()
 {
     std::printf("SavePanel created\n");
     MakeButtons();
-    GAME::pages::SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
+    GAME::SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
     TrashButton = new BUTTONACT(chGUI_BUTTON_TRASH, nullptr);
-    GAME::pages::SetPack(nullptr, nullptr);
+    GAME::ClearPack();
     Selected = Page = 0;
 }
 
@@ -98,9 +98,9 @@ int PUZZLE_SAVEPANEL::Fill(char const* folder)
         if (!k.Usable) std::printf("File not opened %s\n", path.c_str());
         seen[path] = k;
         if (!k.Usable) continue;
-        GAME::pages::SetPack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+        GAME::SetPack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
         auto* f = new GAME::FRAME(k.Header.ImgSmAdr.c_str(), k.Header.Rt, k.Header.Min);
-        GAME::pages::SetPack(nullptr, nullptr);
+        GAME::ClearPack();
         f->ImagePath = k.Header.ImgAdr;
         f->SavePath = path;
         f->Info->SetPercent(GAME::SavePercent(k.Header.RegCg, f->Info->Count));

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "ST/base/base.h"
 #include "ST/sprite/sprite.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GAME/players/records.h"
+#include "GAME/records/records.h"
 #include "ST/sprite/sprite.h"
 
 class JBUTTONMAP4;

@@ -7,7 +7,7 @@
 // record and the authors and video-mode screens.
 #pragma once
 
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "ST/sprite/sprite.h"
 
 class JBUTTONCHK;

@@ -1,14 +1,13 @@
-// Trophies: TROFEI, one trophy picture with a hint box that fades in while the mouse rests on
-// it (the trophies panel and the win dialog draw their trophies with it), and the trophies
-// window of the main menu, QOR::TROFEI_PANEL, which shows the level the current player holds
-// in each of the seven kinds.
-// Depends on the sprite, button and font widgets, the shell (screen centre, frame time, input),
-// the settings globals and shared objects, and the player's settings record.
+// The trophies window of the main menu, QOR::TROFEI_PANEL, which shows the level the current
+// player holds in each of the seven kinds with the trophy item.
+// Depends on the trophy item, the sprite, button and font widgets, the shell (screen centre,
+// input), the settings globals and shared objects, and the player's settings record.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "GAME/records/trophy_item.h"
 #include "GAME/settings/game_codes.h"
 #include "ST/base/base.h"
 #include "ST/sprite/sprite.h"
@@ -21,44 +20,8 @@ namespace GAME {
 struct PUZZLE_PLAYER_PROFILE;
 }
 
-// Where the hint box goes: centred under the screen centre (the panel) or on the trophy's
-// bottom edge (the win dialog; any non-zero value).
-enum TROFEI_HINT_MODE {
-    TROFEI_HINT_CENTER = 0,
-    TROFEI_HINT_BELOW = 1,
-};
-
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-
-class TROFEI : public JSPRITE {
-public:
-    std::string Hint;                 // empty: no hint
-    bool MouseOver = false;
-    QOR::QORCOLORRGBA HintBackColor;
-    QOR::QORCOLORRGBA HintBorderColor;
-    QOR::QORCOLORRGBA HintTextColor;
-    QOR::JFONT* Font = nullptr;       // borrowed; null: no hint
-    int HintMode;
-    float FadeTime = 0;               // seconds of hover, up to 0.3
-    int HintLeft = 0, HintTop = 0, HintRight = 0, HintBottom = 0;
-
-    // The picture from the current pack (the caller sets it).
-    TROFEI(char const* image, int mode);
-
-    // Hover test and fade, once a frame.
-    void Update();
-    void Render();
-    // The hint box and its text while hovered.
-    void RenderHint();
-};
-
-// The picture name of a kind at a level: the kind's stem, the level and the extension; the
-// overlord has one picture whatever the level.
-std::string TrofeiPicture(int kind, int level);
-// The hint texts: the panel's and the win dialog's.
-char const* TrofeiPanelHint(int kind);
-char const* TrofeiWinHint(int kind);
 
 namespace QOR {
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "ST/base/base.h"
 #include "ST/sprite/sprite.h"
 

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "GAME/settings/edition.h"
+#include "GAME/settings/pack_bracket.h"
 #include "GAME/settings/settings_globals.h"
 #include "ST/file/file.h"
 
@@ -29,24 +30,13 @@ pugi::xml_document* GetXML(char const* name)
     return nullptr;
 }
 
-namespace {
-
-void ClearPack()
-{
-    QOR::ifile.ZipSetCurrentPack(nullptr);
-    QOR::ifile.ZipSetCurrentPass(nullptr);
-}
-
-} // namespace
-
 void LoadEdition()
 {
-    QOR::ifile.ZipSetCurrentPack(C_NAME_PACK_EDITION);
-    QOR::ifile.ZipSetCurrentPass(C_PAS_EDITION);
+    GAME::SetPack(C_NAME_PACK_EDITION, C_PAS_EDITION);
     std::printf("LoadEdition...\n");
     pugi::xml_document* doc = GetXML("editions.xml");
     if (!doc) {
-        ClearPack();
+        GAME::ClearPack();
         std::fflush(stdout);
         return;
     }
@@ -68,14 +58,14 @@ void LoadEdition()
         nodes[i] = root.child(fields[i].element);
         if (!nodes[i]) {
             std::printf("%s\n", fields[i].missing);
-            ClearPack();
+            GAME::ClearPack();
             delete doc;
             std::fflush(stdout);
             return;
         }
     }
     for (int i = 0; i < 4; ++i) *fields[i].value = nodes[i].attribute("param").value();
-    ClearPack();
+    GAME::ClearPack();
     delete doc;
     std::printf("LoadEdition... OK\n");
     std::fflush(stdout);

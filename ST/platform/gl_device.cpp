@@ -55,8 +55,6 @@ int CreateContext(void* window)
         g.tryIndex = i + 1;
     }
     if (!g.context) return 0;
-    char const* r = reinterpret_cast<char const*>(glGetString(GL_RENDERER));
-    g.renderer = r ? r : "";
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vbo);
@@ -107,7 +105,6 @@ void DestroyContext()
     g = State();
 }
 
-bool HasContext() { return g.context != nullptr; }
 bool OnContextThread() { return g.context != nullptr && g.thread == std::this_thread::get_id(); }
 bool ContextLost()
 {
@@ -115,7 +112,6 @@ bool ContextLost()
     return glGetGraphicsResetStatus() != GL_NO_ERROR;
 }
 
-char const* RendererName() { return g.renderer.c_str(); }
 int MaxAnisotropy() { return g.maxAniso; }
 
 bool SetSwapInterval(int interval)

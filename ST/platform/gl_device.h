@@ -43,13 +43,11 @@ struct DrawCmd {
 // Returns the try that worked (1..4) or 0 when none did.
 int CreateContext(void* window);
 void DestroyContext();
-bool HasContext();
 // True on the thread that made the context, while it exists: GL may be called here.
 bool OnContextThread();
 // True when the driver reports that the context was lost (a GPU reset); drivers that cannot
 // lose a context never do.
 bool ContextLost();
-char const* RendererName();
 int MaxAnisotropy();
 // Vertical sync; false (and the driver left as it is) when the display cannot do it.
 bool SetSwapInterval(int interval);

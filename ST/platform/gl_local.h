@@ -6,7 +6,6 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
-#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -57,7 +56,6 @@ struct State {
     GLuint framebuffer = 0;
     int targetW = 1, targetH = 1, drawableH = 1;
     unsigned targetGen = 1;
-    std::string renderer;
 };
 
 // The one context's state; made, used and destroyed on the thread that draws.

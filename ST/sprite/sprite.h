@@ -80,6 +80,9 @@ public:
     void SetHotSpot(int x, int y) { HotSpot = ZRM::iPOINT(x, y); }
 
     uint32_t GetTexture() const { return Quad.Texture; }
+    // The quad's width and height at scale 1 (a button strip: all its frames).
+    float Width() const { return Quad.V[3].x - Quad.V[0].x; }
+    float Height() const { return Quad.V[1].y - Quad.V[0].y; }
     // The replaced texture is not freed.
     void SetTexture(uint32_t texture) { Quad.Texture = texture; }
     void Release();

@@ -2,7 +2,7 @@
 // of any text, and the rules every kept picture must meet.
 #include <cstdlib>
 
-#include "GAME/players/catalogue.h"
+#include "GAME/records/catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

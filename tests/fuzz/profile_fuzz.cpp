@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "fuzz/fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

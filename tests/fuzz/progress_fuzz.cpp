@@ -1,5 +1,5 @@
 // Progress files as the score board reads them: every entry becomes a score board row.
-#include "GAME/players/records.h"
+#include "GAME/records/records.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "GAME/board/board.h"
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 
 namespace boardtool {
 

@@ -23,7 +23,7 @@
 #include "GAME/app/app.h"
 #include "GAME/app/loader.h"
 #include "GAME/board/board.h"
-#include "GAME/players/hub.h"
+#include "GAME/hub/hub.h"
 #include "GAME/screens/count_strip.h"
 #include "ST/base/globals.h"
 #include "ST/input/input.h"

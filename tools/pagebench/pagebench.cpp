@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "GAME/board/save_file.h"
-#include "GAME/players/catalogue.h"
 #include "GAME/players/category_page.h"
 #include "GAME/players/saves_page.h"
+#include "GAME/records/catalogue.h"
 #include "GAME/settings/pack_passwords.h"
 #include "GAME/settings/settings.h"
 #include "GAME/settings/settings_globals.h"

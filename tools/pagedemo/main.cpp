@@ -17,10 +17,10 @@
 
 #include "GAME/board/save_file.h"
 #include "GAME/players/book.h"
-#include "GAME/players/catalogue.h"
 #include "GAME/players/category_page.h"
-#include "GAME/players/question_box.h"
 #include "GAME/players/saves_page.h"
+#include "GAME/records/catalogue.h"
+#include "GAME/records/question_box.h"
 #include "GAME/settings/pack_passwords.h"
 #include "GAME/settings/settings.h"
 #include "GAME/settings/settings_globals.h"

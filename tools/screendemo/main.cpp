@@ -60,7 +60,7 @@ int LiveUpdate()
 
 int main(int argc, char** argv)
 {
-    std::string data = "build/game", screen = "panel", shot, all;
+    std::string data = SCREENDEMO_GAME_DATA_DIR, screen = "panel", shot, all;
     int w = 1024, h = 768;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--data")) data = argv[i + 1];

@@ -2,7 +2,7 @@
 // screen and its confirmation with the countdown running, over a picture.
 #include <memory>
 
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "GAME/screens/authors.h"
 #include "GAME/screens/settings_menu.h"
 #include "GAME/screens/video_mode.h"

@@ -2,7 +2,7 @@
 // picture.
 #include <memory>
 
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "GAME/screens/game_options.h"
 #include "GAME/settings/settings_globals.h"
 #include "ST/file/file.h"

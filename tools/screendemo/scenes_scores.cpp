@@ -1,7 +1,7 @@
 // Demo scene of the score board with five finished puzzles, scrolled to the last three.
 #include <memory>
 
-#include "GAME/players/records.h"
+#include "GAME/records/records.h"
 #include "GAME/screens/score_board.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"

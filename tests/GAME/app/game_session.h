@@ -12,11 +12,11 @@
 #include <functional>
 #include <vector>
 
-#include "GAME/players/hub.h"
+#include "GAME/hub/hub.h"
 #include "GAME/screens/help_pages.h"
 #include "ST/input/input.h"
-#include "ST/timer/timer.h"
 #include "ST/render/render.h"
+#include "ST/timer/timer.h"
 #include "app_test_env.h"
 #include "support/gl_fixture.h"
 

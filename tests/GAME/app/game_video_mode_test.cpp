@@ -10,7 +10,7 @@
 #include "GAME/board/board.h"
 #include "GAME/players/book.h"
 #include "GAME/players/profile.h"
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "GAME/screens/count_strip.h"
 #include "GAME/screens/settings_menu.h"
 #include "GAME/screens/video_mode.h"

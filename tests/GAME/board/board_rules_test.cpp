@@ -34,13 +34,12 @@ protected:
     {
         if (!playtest::OpenShell(1024, 768)) GTEST_SKIP() << "no display or no game data";
         g_borderButtonReleased = 0;
+        // The tool bar's border button, as the hub releases it.
+        GAME::SetBorderLaidCallback([] { ++g_borderButtonReleased; });
     }
 };
 
 } // namespace
-
-// The tool bar's border button, as the game's program releases it.
-void GAME::OffButtonRenderBorder() { ++g_borderButtonReleased; }
 
 TEST_F(BoardRules, StatesRunFromPictureThroughPreviewAndCutToPlay)
 {

@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "GAME/board/board.h"
-#include "GAME/board/puzzle_pocket.h"
 #include "GAME/board/play_fixture.h"
+#include "GAME/board/puzzle_pocket.h"
 #include "GAME/board/save_file.h"
 #include "GAME/board/win_dialog.h"
-#include "GAME/players/catalogue.h"
-#include "GAME/players/records.h"
+#include "GAME/records/catalogue.h"
+#include "GAME/records/records.h"
 #include "GAME/settings/settings_globals.h"
 #include "ST/base/globals.h"
 #include "ST/file/file.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GAME/board/board.h"
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 
 namespace QOR {
 class ST_A;

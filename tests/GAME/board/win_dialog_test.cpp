@@ -6,8 +6,8 @@
 #include <string>
 
 #include "GAME/board/win_dialog.h"
-#include "GAME/players/records.h"
-#include "GAME/screens/trophies.h"
+#include "GAME/records/records.h"
+#include "GAME/records/trophy_item.h"
 #include "GAME/screens/trophies_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "GAME/board/win_rules.h"
-#include "GAME/players/profile_record.h"
-#include "GAME/players/records.h"
+#include "GAME/records/profile_record.h"
+#include "GAME/records/records.h"
 #include "GAME/settings/settings_globals.h"
 
 namespace {

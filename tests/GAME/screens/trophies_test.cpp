@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "GAME/screens/trophies.h"
 #include "GAME/screens/trophies_fixture.h"
 

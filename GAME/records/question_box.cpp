@@ -1,7 +1,6 @@
 // The question boxes: layout at the screen centre, answers by click or key, drawing.
-#include "GAME/players/question_box.h"
+#include "GAME/records/question_box.h"
 
-#include "GAME/players/pages_local.h"
 #include "GAME/settings/game_codes.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
@@ -11,9 +10,6 @@
 #include "ST/sound/sound.h"
 #include "ST/widget/button.h"
 
-using GAME::pages::StripH;
-using GAME::pages::StripW;
-
 namespace {
 
 bool Pressed(int vk)
@@ -22,6 +18,12 @@ bool Pressed(int vk)
 }
 
 } // namespace
+
+void GAME::PlaceOkCancel(JSPRITE* ok, JSPRITE* cancel, float cx, float cy, float h)
+{
+    ok->Pos = ZRM::fPOINT(cx - ok->Width() / 8, cy + h / 2 - ok->Height() / 4);
+    cancel->Pos = ZRM::fPOINT(cx + cancel->Width() / 8, cy + h / 2 - cancel->Height() / 4);
+}
 
 PUZZLE_QUESTION::PUZZLE_QUESTION(char const* logo, char* const* question)
     : JSPRITE(chWINDOWMINI, 0), Question(const_cast<char const* const*>(question))
@@ -43,10 +45,10 @@ void PUZZLE_QUESTION::Reset()
 {
     const ZRM::iPOINT c = QOR::GetGame()->Middle;
     const float cx = static_cast<float>(c.x), cy = static_cast<float>(c.y);
-    const float W = StripW(this) * Scale.x, H = StripH(this) * Scale.y;
+    const float W = Width() * Scale.x, H = Height() * Scale.y;
     Pos = ZRM::fPOINT(cx, cy);
     Logo->Pos = ZRM::fPOINT(cx - W / 4, cy);
-    GAME::pages::PlaceOkCancel(OkButton, CancelButton, cx, cy, H);
+    GAME::PlaceOkCancel(OkButton, CancelButton, cx, cy, H);
 }
 
 int PUZZLE_QUESTION::Update(int, float)
@@ -101,10 +103,10 @@ void PUZZLE_MESSAGE_RESOLUTION::Reset()
 {
     const ZRM::iPOINT c = QOR::GetGame()->Middle;
     const float cx = static_cast<float>(c.x), cy = static_cast<float>(c.y);
-    const float H = StripH(this) * Scale.y;
+    const float H = Height() * Scale.y;
     Pos = ZRM::fPOINT(cx, cy);
-    OkButton->Pos = ZRM::fPOINT(cx - StripW(OkButton) / 8, cy + H * BUTTONSOKANDCANCELINDENTY);
-    CancelButton->Pos = ZRM::fPOINT(cx + StripW(CancelButton) / 8, cy + H * BUTTONSOKANDCANCELINDENTY);
+    OkButton->Pos = ZRM::fPOINT(cx - OkButton->Width() / 8, cy + H * BUTTONSOKANDCANCELINDENTY);
+    CancelButton->Pos = ZRM::fPOINT(cx + CancelButton->Width() / 8, cy + H * BUTTONSOKANDCANCELINDENTY);
 }
 
 int PUZZLE_MESSAGE_RESOLUTION::Update()

@@ -1,7 +1,7 @@
 // The progress file and the leader board order. The progress file is XML: a declaration, the
 // element "root" and one tab-indented "element" per finished game with the attributes face,
 // score, count, rotata and time, in that order.
-#include "GAME/players/records.h"
+#include "GAME/records/records.h"
 
 #include <cstdio>
 #include <fstream>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "GAME/settings/game_codes.h"
 #include "ST/base/base.h"
 #include "ST/sprite/sprite.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "GAME/players/catalogue.h"
+#include "GAME/records/catalogue.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
 // The game object's construction, the picture catalogue and the layout for a screen size.
-#include "GAME/players/hub.h"
+#include "GAME/hub/hub.h"
 #include "GAME/settings/pack_bracket.h"
 
 #include <pugixml.hpp>
 
+#include "GAME/board/board.h"
 #include "GAME/players/book.h"
 #include "GAME/players/category_page.h"
 #include "GAME/players/profile.h"
-#include "GAME/players/question_box.h"
 #include "GAME/players/records_board.h"
 #include "GAME/players/saves_page.h"
+#include "GAME/records/question_box.h"
+#include "GAME/screens/count_strip.h"
 #include "GAME/screens/game_options.h"
 #include "GAME/screens/help_pages.h"
+#include "GAME/screens/play_panel.h"
 #include "GAME/screens/score_board.h"
 #include "GAME/screens/trophies.h"
-#include "GAME/board/board.h"
-#include "GAME/screens/count_strip.h"
-#include "GAME/screens/play_panel.h"
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
@@ -60,6 +60,7 @@ PUZZLE::PUZZLE()
 {
     SetPack(C_NAME_PACK_MENU, C_PAS_MENY);
     Say("PUZZLE()");
+    SetBorderLaidCallback(OffButtonRenderBorder);
     Profile = new PROFILE(big);
     SetVolume(Profile->GetSettings()->SoundVolume);
     SetVolumeMelody(Profile->GetSettings()->MusicVolume);

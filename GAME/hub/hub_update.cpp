@@ -1,15 +1,15 @@
 // The game object's frame: input goes to at most one modal owner, in a fixed order, and each
 // owner's result code is acted on here.
-#include "GAME/players/hub.h"
+#include "GAME/hub/hub.h"
 #include "GAME/settings/pack_bracket.h"
 
 #include "GAME/board/board.h"
 #include "GAME/players/book.h"
 #include "GAME/players/category_page.h"
-#include "GAME/players/records_board.h"
 #include "GAME/players/profile.h"
-#include "GAME/players/question_box.h"
+#include "GAME/players/records_board.h"
 #include "GAME/players/saves_page.h"
+#include "GAME/records/question_box.h"
 #include "GAME/screens/count_strip.h"
 #include "GAME/screens/game_options.h"
 #include "GAME/screens/help_pages.h"

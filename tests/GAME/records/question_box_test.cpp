@@ -1,6 +1,6 @@
 // The question boxes: layout, answers by click and by key (a held Enter answers once, Enter
 // wins over a Cancel click), and the resolution box, which takes no keys.
-#include "GAME/players/question_box.h"
+#include "GAME/records/question_box.h"
 #include "GAME/settings/game_codes.h"
 #include "ST/widget/button.h"
 #include "tests/GAME/players/pages_fixture.h"

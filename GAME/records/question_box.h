@@ -1,6 +1,6 @@
 // The yes-or-no boxes: PUZZLE_SAVE_QUEST (save the puzzle before leaving it?),
 // PUZZLE_QUIT_QUEST (exit the game?) and PUZZLE_MESSAGE_RESOLUTION (go on with a puzzle saved
-// at another video mode?). Each stands at the screen centre on the small window and only
+// at another video mode?), and the placing rule of OK and Cancel on a modal window. Each stands at the screen centre on the small window and only
 // reports the answer as a SCREEN_RESULT; the owner acts on it and deletes the box. The
 // creator makes the GUI pack current around the construction.
 // Depends on the sprite, the buttons, the input, the fonts, the click sound, the shell's
@@ -67,3 +67,11 @@ public:
 };
 
 #pragma GCC diagnostic pop
+
+namespace GAME {
+
+// OK and Cancel of a modal window h high centred on (cx, cy): an eighth of a strip is half a
+// button, so they meet at the centre line, a quarter of a button above the bottom edge.
+void PlaceOkCancel(JSPRITE* ok, JSPRITE* cancel, float cx, float cy, float h);
+
+} // namespace GAME

@@ -1,6 +1,6 @@
 // The player's settings record: defaults, the 76-byte little-endian image with a check of
 // every field on the way in, and set.bin written atomically and read without following links.
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -7,7 +7,7 @@
 #include <random>
 
 
-#include "GAME/players/records.h"
+#include "GAME/records/records.h"
 #include "ST/file/file_test_util.h"
 
 namespace {

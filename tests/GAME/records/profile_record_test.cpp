@@ -10,7 +10,7 @@
 #include <cstring>
 #include <limits>
 
-#include "GAME/players/profile_record.h"
+#include "GAME/records/profile_record.h"
 #include "ST/file/file_test_util.h"
 
 using GAME::PUZZLE_PLAYER_PROFILE;

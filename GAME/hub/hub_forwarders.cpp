@@ -1,5 +1,5 @@
 // The game object global and the plain functions through which buttons reach it.
-#include "GAME/players/hub.h"
+#include "GAME/hub/hub.h"
 
 #include "GAME/screens/play_panel.h"
 #include "GAME/settings/shared_objects.h"

@@ -1,6 +1,6 @@
 // Reading pzls.xml. Element names are never looked at: the document element's children are
 // the categories and their children the pictures.
-#include "GAME/players/catalogue.h"
+#include "GAME/records/catalogue.h"
 
 #include <cstdio>
 #include <cstring>

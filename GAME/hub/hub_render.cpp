@@ -1,15 +1,15 @@
 // The game object's drawing: the play screen's bottom layer in the scene pass, everything
 // else in the overlay pass, the cursor particles last.
-#include "GAME/players/hub.h"
+#include "GAME/hub/hub.h"
 #include "GAME/settings/pack_bracket.h"
 
 #include "GAME/board/board.h"
 #include "GAME/players/book.h"
 #include "GAME/players/category_page.h"
-#include "GAME/players/records_board.h"
 #include "GAME/players/profile.h"
-#include "GAME/players/question_box.h"
+#include "GAME/players/records_board.h"
 #include "GAME/players/saves_page.h"
+#include "GAME/records/question_box.h"
 #include "GAME/screens/count_strip.h"
 #include "GAME/screens/game_options.h"
 #include "GAME/screens/help_pages.h"

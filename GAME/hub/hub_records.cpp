@@ -1,12 +1,12 @@
 // The game object's records: a finished puzzle goes into the player's progress file once,
 // the results and best-players boards are opened from it and from the players' records.
-#include "GAME/players/hub.h"
+#include "GAME/hub/hub.h"
 #include "GAME/settings/pack_bracket.h"
 
 #include "GAME/board/board.h"
-#include "GAME/players/records_board.h"
 #include "GAME/players/profile.h"
-#include "GAME/players/records.h"
+#include "GAME/players/records_board.h"
+#include "GAME/records/records.h"
 #include "GAME/screens/play_panel.h"
 #include "GAME/screens/score_board.h"
 #include "GAME/settings/settings_globals.h"
