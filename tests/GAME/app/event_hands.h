@@ -14,17 +14,28 @@
 
 namespace event_hands {
 
-using game_session::Turn;
+// Loop turns within a gesture come as fast as events wake the loop, a few milliseconds apart,
+// so most update the game without drawing a frame; waits are a 60th of a second a turn.
+inline constexpr int kGestureTurnMs = 5;
+inline constexpr int kWaitTurnMs = 16;
 
 // Called after every loop turn the hands make.
 inline std::function<void()> g_afterTurn;
+// Gestures made: a move, click, drag, wheel turn or key (a typed text is a key a character).
+inline long g_gestures = 0;
 
-inline void Tick(int n = 1)
+inline void Tick(int n = 1, int ms = kWaitTurnMs)
 {
     for (int i = 0; i < n; ++i) {
-        Turn();
+        app_test::g_fakeMs += static_cast<uint32_t>(ms);
+        Game->Step();
         if (g_afterTurn) g_afterTurn();
     }
+}
+
+inline void GestureTick(int n = 1)
+{
+    Tick(n, kGestureTurnMs);
 }
 
 inline void* Window()
@@ -56,21 +67,23 @@ inline void PushButton(int button, bool down)
 
 inline void Move(int x, int y)
 {
+    ++g_gestures;
     PushMove(x, y);
-    Tick();
+    GestureTick();
 }
 
 // button 1 left, 2 middle, 3 right.
 // The press goes with the move; the release comes a frame later and is seen the frame after.
 inline void Click(int x, int y, int button = 1)
 {
+    ++g_gestures;
     PushMove(x, y);
     int px = 0, py = 0;
     ToWindow(x, y, &px, &py);
     platform::PushMouseButton(Window(), button, true, px, py);
-    Tick();
+    GestureTick();
     platform::PushMouseButton(Window(), button, false, px, py);
-    Tick(2);
+    GestureTick(2);
 }
 
 inline void Click(const JSPRITE* s, int button = 1)
@@ -78,20 +91,26 @@ inline void Click(const JSPRITE* s, int button = 1)
     Click(static_cast<int>(s->Pos.x), static_cast<int>(s->Pos.y), button);
 }
 
-inline void Drag(int x, int y, int tx, int ty, int steps = 3)
+// ms: the loop turns' spacing; a deliberate drag takes frames, a flick a few milliseconds.
+inline void Drag(int x, int y, int tx, int ty, int steps = 3, int ms = kGestureTurnMs)
 {
+    ++g_gestures;
     PushMove(x, y);
     PushButton(1, true);
-    Tick();
-    for (int i = 1; i <= steps; ++i) Move(x + (tx - x) * i / steps, y + (ty - y) * i / steps);
+    Tick(1, ms);
+    for (int i = 1; i <= steps; ++i) {
+        PushMove(x + (tx - x) * i / steps, y + (ty - y) * i / steps);
+        Tick(1, ms);
+    }
     PushButton(1, false);
-    Tick(2);
+    Tick(2, ms);
 }
 
 inline void Wheel(int dy)
 {
+    ++g_gestures;
     platform::PushMouseWheel(Window(), 0, dy);
-    Tick();
+    GestureTick();
 }
 
 inline constexpr int kVkShift = 16;
@@ -100,16 +119,17 @@ inline constexpr int kVkCtrl = 17;
 // A key with the modifiers held around it; text, when given, is what the layout types with it.
 inline void Key(int vk, unsigned mods = platform::INJECT_MOD_NONE, const char* text = nullptr)
 {
+    ++g_gestures;
     if (mods & platform::INJECT_MOD_CTRL) platform::PushKey(Window(), kVkCtrl, true, mods);
     if (mods & platform::INJECT_MOD_SHIFT) platform::PushKey(Window(), kVkShift, true, mods);
     platform::PushKey(Window(), vk, true, mods);
     if (text) platform::PushText(Window(), text);
-    Tick();
+    GestureTick();
     // The game acts on the key going down; the release is dispatched after that frame's update.
     platform::PushKey(Window(), vk, false, mods);
     if (mods & platform::INJECT_MOD_SHIFT) platform::PushKey(Window(), kVkShift, false, mods & ~platform::INJECT_MOD_SHIFT);
     if (mods & platform::INJECT_MOD_CTRL) platform::PushKey(Window(), kVkCtrl, false, platform::INJECT_MOD_NONE);
-    Tick();
+    GestureTick();
 }
 
 // The key that types c on a US layout (letters, digits, space and a few signs); a letter key
