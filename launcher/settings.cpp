@@ -1,6 +1,7 @@
 // Reading addons/toolbar.ini: a numbered line table, read whole.
 #include "launcher/settings.h"
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,15 @@ bool ReadNumber(const std::string& line, size_t& pos, int& value)
     }
     value = static_cast<int>(v);
     return true;
+}
+
+// At most max bytes of the line, cut before a UTF-8 sequence rather than inside one.
+std::string Bounded(const std::string& line, size_t max)
+{
+    if (line.size() <= max) return line;
+    size_t end = max;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    return line.substr(0, end);
 }
 
 } // namespace
@@ -61,10 +71,10 @@ std::vector<std::string> SplitLines(const std::string& text, size_t max_lines)
     while (pos < text.size() && lines.size() < max_lines) {
         size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string::npos) {
-            lines.push_back(text.substr(pos));
+            lines.push_back(Bounded(text.substr(pos, kMaxLineBytes + 1), kMaxLineBytes));
             break;
         }
-        lines.push_back(text.substr(pos, end - pos));
+        lines.push_back(Bounded(text.substr(pos, std::min(end - pos, kMaxLineBytes + 1)), kMaxLineBytes));
         pos = end + 1;
         if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
     }
@@ -75,8 +85,8 @@ bool ReadSettings(const std::string& text, TOpt& opt, std::string& sidekick_para
 {
     const std::vector<std::string> lines = SplitLines(text, kSettingsLines);
     bool ok = true;
-    auto text_line = [&](int n, std::string& field) {
-        if (n < static_cast<int>(lines.size())) field = lines[n];
+    auto text_line = [&](int n, std::string& field, size_t max = kMaxLineBytes) {
+        if (n < static_cast<int>(lines.size())) field = Bounded(lines[n], max);
         else ok = false;
     };
     auto point_line = [&](int n, TPoint& field) {
@@ -86,7 +96,7 @@ bool ReadSettings(const std::string& text, TOpt& opt, std::string& sidekick_para
         if (n >= static_cast<int>(lines.size()) || !ParseRect(lines[n], field)) ok = false;
     };
     text_line(0, opt.path_execute);
-    text_line(1, opt.caption);
+    text_line(1, opt.caption, kMaxCaptionBytes);
     text_line(2, opt.path_icon);
     point_line(3, opt.client_size);
     point_line(4, opt.cat_pos);
@@ -94,16 +104,16 @@ bool ReadSettings(const std::string& text, TOpt& opt, std::string& sidekick_para
     rect_line(6, opt.play_regeon);
     point_line(7, opt.chk1);
     point_line(8, opt.chk1_pos);
-    text_line(9, opt.chk1_text);
+    text_line(9, opt.chk1_text, kMaxCaptionBytes);
     point_line(10, opt.chk2);
     point_line(11, opt.chk2_pos);
-    text_line(12, opt.chk2_text);
+    text_line(12, opt.chk2_text, kMaxCaptionBytes);
     rect_line(13, opt.privacy_regeon);
     text_line(14, opt.privacy_url);
     rect_line(15, opt.eula_regeon);
     text_line(16, opt.eula_url);
     text_line(17, sidekick_param);
-    text_line(19, opt.site_name);
+    text_line(19, opt.site_name, kMaxCaptionBytes);
     point_line(28, opt.play_dsbl_pos);
     return ok;
 }
@@ -112,8 +122,12 @@ bool LoadSettingsFile(const std::string& path, TOpt& opt, std::string& sidekick_
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The table's lines at their longest fit many times over; the rest of a huge file is
+    // never read.
+    std::string text(kMaxFileBytes, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) return false;
+    text.resize(static_cast<size_t>(in.gcount()));
     return ReadSettings(text, opt, sidekick_param);
 }
 

@@ -44,6 +44,14 @@ struct TOpt {
     std::string site_name;
 };
 
+// Longest line kept (paths, addresses, the sidekick's parameter); a longer one is cut.
+constexpr size_t kMaxLineBytes = 4096;
+// Longest caption, check-box text and site name: the window shows a few words of them, and
+// the wrapping of a check-box text costs the square of its length.
+constexpr size_t kMaxCaptionBytes = 256;
+// Most of the settings file that is read.
+constexpr size_t kMaxFileBytes = 1 << 20;
+
 // Lines the settings file must have (0..28).
 constexpr int kSettingsLines = 29;
 
@@ -56,7 +64,8 @@ bool ParseRect(const std::string& line, TRect& r);
 
 // Splits text into lines at LF, CRLF or a lone CR; a last line without an end counts, an
 // end at the very end adds no empty line. A UTF-8 byte order mark in front is dropped. Stops
-// after max_lines lines (the rest of a huge file is never copied).
+// after max_lines lines (the rest of a huge file is never copied); each line is cut to at
+// most kMaxLineBytes, before a UTF-8 sequence rather than inside one.
 std::vector<std::string> SplitLines(const std::string& text, size_t max_lines);
 
 // Fills opt and sidekick_param from the lines of the settings file. Lines that are missing

@@ -39,6 +39,8 @@ int RunProgram();
 // Milliseconds on the steady clock when the program started (set by the entry), so the
 // loader can report how long start-up took. 0 when not set.
 extern int64_t StartMs;
+// What the loader spent waiting on fixed times (the splash logos, its pause at the end), in ms.
+extern int64_t FixedWaitMs;
 
 // Milliseconds of a steady clock, for the start-up time lines.
 int64_t SteadyMs();

@@ -2,6 +2,7 @@
 // and the globals they read. The frame callbacks take no lock: they only run after loading,
 // when the main thread is the game's only thread.
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 
 #include "GAME/app/app.h"
@@ -9,6 +10,7 @@
 #include "ST/base/globals.h"
 #include "ST/input/input.h"
 #include "ST/particle/particle.h"
+#include "ST/render/render.h"
 #include "ST/shell/shell.h"
 #include "ST/sound/sound.h"
 #include "ST/sprite/sprite.h"
@@ -18,6 +20,7 @@ GAME::LOADING_SCREEN* loading = nullptr;
 namespace GAME {
 
 int64_t StartMs = 0;
+int64_t FixedWaitMs = 0;
 
 int64_t SteadyMs()
 {
@@ -31,6 +34,8 @@ namespace {
 
 // Set until the first game frame has run.
 bool g_firstFrame = true;
+// Set until the second: the first game frame has been shown by then.
+bool g_secondFrame = true;
 
 } // namespace
 
@@ -40,6 +45,15 @@ int Updatenjlkxfdg()
         g_firstFrame = false;
         // A press or key that came while loading must not reach the game as a fresh one.
         INPUTNAME->Update(0);
+    } else if (g_secondFrame) {
+        g_secondFrame = false;
+        // The loader is done and the first frame has put the menu in GL: from now on only this
+        // thread uses textures, so one that is only drawn can live in GL alone.
+        qor->KeepGlCopiesOnly();
+        const int64_t since = GAME::SteadyMs() - GAME::StartMs;
+        std::printf("First game frame shown by %lld ms since start; fixed waits %lld ms\n",
+                    static_cast<long long>(since), static_cast<long long>(GAME::FixedWaitMs));
+        std::fflush(stdout);
     }
     if (partHelp) partHelp->Update(0, 0.0f);
     if (partGlue) partGlue->Update(0, 0.0f);

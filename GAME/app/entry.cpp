@@ -2,6 +2,7 @@
 // the shell's name, callbacks, clear colour and random seed, then Init. main() runs the loop.
 // Depends on the shell, the settings and the program's callbacks (app.h).
 #include <cstdio>
+#include <string>
 
 #include "GAME/app/app.h"
 #include "GAME/app/app_local.h"
@@ -20,9 +21,64 @@ namespace {
 // What Run returns after the loop ended normally.
 constexpr int kRunEnded = -100500;
 
+// The window's name when config.xml names no product (its default has none) and strings.xml
+// no window: a window without a title is a blank in the task bar.
+constexpr const char* kDefaultWindowName = "Пазлы";
+
+std::string g_stringsWindowName;
+
 void NameWindow(const char* name)
 {
+    g_stringsWindowName = name ? name : "";
     Game->SetGameName(name);
+}
+
+// The product text names the window; without one, strings.xml's window name, then ours.
+// The profile path keeps the product text as it is.
+const char* WindowName()
+{
+    if (chTEXT_PRODUCT_NAME && *chTEXT_PRODUCT_NAME) return chTEXT_PRODUCT_NAME;
+    if (!g_stringsWindowName.empty()) return g_stringsWindowName.c_str();
+    return kDefaultWindowName;
+}
+
+bool PackOpens(const char* path)
+{
+    if (!path || !*path || QOR::ifile.ZipOpen(path) != 1) return false;
+    QOR::ifile.ZipCloze();
+    return true;
+}
+
+// The menu cannot be drawn without its art, buttons, book and fonts: a start without one of
+// them stops with a plain message. Without any other pack the game plays on, less what that
+// pack holds.
+bool CheckPacks()
+{
+    const struct {
+        char* const* path;
+        bool needed;
+    } packs[] = {
+        {&C_NAME_PACK_FONTS, true},    {&C_NAME_PACK_MENU, true},   {&C_NAME_PACK_BOOK, true},
+        {&C_NAME_PACK_GUI, true},      {&C_NAME_PACK_LOADING, false}, {&C_NAME_PACK_LEVEL, false},
+        {&C_NAME_PACK_POCKET, false},  {&C_NAME_PACK_TROFEI, false}, {&C_NAME_PACK_EFFECTS, false},
+        {&C_NAME_PACK_MUSIC, false},   {&C_NAME_PACK_IMAGE_PREV, false}, {&C_NAME_PACK_IMAGE_SMAL, false},
+    };
+    std::string missing;
+    for (const auto& p : packs) {
+        const char* path = *p.path ? *p.path : "";
+        if (PackOpens(path)) continue;
+        if (!p.needed) {
+            std::printf("Pack %s is missing or damaged; the game goes on without what it holds\n", path);
+            continue;
+        }
+        std::fprintf(stderr, "Cannot start: the pack %s is missing from the working folder or damaged.\n", path);
+        missing += std::string(missing.empty() ? "" : ", ") + path;
+    }
+    if (missing.empty()) return true;
+    const std::string text = "Игра не может начаться: не открываются файлы данных " + missing +
+                             ".\nПереустановите игру.";
+    QOR::ifile.ShowMessage(text.c_str(), WindowName());
+    return false;
 }
 
 } // namespace
@@ -49,8 +105,9 @@ bool StartProgram()
     LoadEdition();
     WindowNameHook = NameWindow;
     LoadConfig();
+    if (!CheckPacks()) return false;
     app::Say("Programm starting ");
-    Game->SetGameName(chTEXT_PRODUCT_NAME);
+    Game->SetGameName(WindowName());
 
     Game->SetIni(Initgoizflhgz);
     Game->SetRnd(Renderjbxoig);

@@ -92,7 +92,7 @@ void LoadFirstObjects()
         app::Say("QORTEX lTex = QORNAME->TextureCreate(8,8);");
         infoTexture = qor->TextureCreate(8, 8);
     }
-    GAMETOOLS::PillAll(0xBBFFFFFFu, infoTexture);
+    GAMETOOLS::PillAll(kLabelPaperColor, infoTexture);
     whiteSplain->SetSize(1.1f, 1.1f);
 
     {
@@ -110,7 +110,6 @@ void LoadFirstObjects()
         sprNotRotPzl = new JSPRITE(chROT_NO, 0);
         app::Say("new JSPRITE(lTex);");
         sprInfoBack = new JSPRITE(infoTexture);
-        sprInfoBack->SetColor(0x88000000u);
     }
     app::ClearPack();
 }
@@ -209,7 +208,9 @@ void RunLoader()
         SetPercent(99);
         puzzle = new PUZZLE;
     }
+    const int64_t pauseStart = SteadyMs();
     Wait(kPollMs);
+    FixedWaitMs = logoWait + (SteadyMs() - pauseStart);
     SetPercent(100);
 
     partHelp = nullptr;

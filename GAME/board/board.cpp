@@ -216,6 +216,8 @@ void PUZZLE_PIECES_SYSTEM::Init(char const* image, int count, int height, PUZZLE
     delete LittleFrame;
     LittleFrame = new FLUING_FRAME(Picture->TextureSize.x, Picture->TextureSize.y);
     ClearPack();
+    // Off the score plate; that also keeps the size buttons clear of the pocket's button.
+    LittleFrame->KeepBelow(ScorePanel->ImageSize.y, C_WHITE_SPLAIN_EXTRA / 2);
     LittleFrame->SetPos(50, 50);
     LittleFrame->SetSize(2);
 
@@ -266,6 +268,8 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float)
     if (Selecting) CheckTheSelection();
 
     if (FlashPiece == -2) {
+        // The pocket closed by the win goes on sliding behind the dialog.
+        Pocket->Slide();
         if (!WinDialog) {
             LevelWin();
             return BOARD_RESULT_WON;

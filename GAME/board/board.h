@@ -19,6 +19,7 @@
 #include "ST/base/base.h"
 #include "GAME/board/cut_geometry.h"
 #include "GAME/board/piece.h"
+#include "GAME/records/catalogue.h"
 
 class JSPRITE;
 class PUZZLE_POCKET;
@@ -232,6 +233,9 @@ public:
     int CalculateRegistr(int a, int b);
     void CheckRegistr(int groupA, int groupB, bool borderPiece);
     void ResetRegistr();
+    // Joins locked parts to the grid neighbours beside them that can no longer move either
+    // (other locked parts, the laid frame); the board's per-frame work calls it.
+    void JoinFixedParts();
 
     // ---- per-frame work (board_routin.cpp) ----
     void Routin();
@@ -269,6 +273,10 @@ public:
     // Builds the saved game on a new board and leaves it in play. 0 on success; a negative
     // SAVE_RESULT when the file is refused (a console line says why; nothing is started).
     int LoadPuzzleState(char const* path, PUZZLE_PLAYER_PROFILE* profile, int resolution);
+    // True when LoadPuzzleState would take the file: its own checks, the catalogue's (the
+    // categories of pzls.xml) and the fit of its pieces to the cut of its picture, whose size
+    // is read without loading it. A console line says why a file would be refused.
+    static bool SaveLoads(char const* path, const std::vector<CATALOGUE_CATEGORY>& catalogue);
     // The video-mode question of a loaded game: 0 still open, 1 OK, -1 cancel; frees it when
     // answered.
     int UpdateResolutionMessage();

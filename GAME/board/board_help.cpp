@@ -27,14 +27,15 @@ bool PUZZLE_PIECES_SYSTEM::Help()
     Play(eToolHint);
     const bool pocketClosed = !Pocket || !Pocket->Open;
     auto hidden = [&](const PUZZLE_PIECES* p) { return p->InPocket && pocketClosed; };
-    // A loose piece goes to the front; a grouped one that is not a border piece brings its group.
+    // A loose piece goes to the front; a grouped one that is not a border piece brings its group,
+    // unless that group is the laid frame, which stays down on the picture.
     auto raise = [this](PUZZLE_PIECES* p) {
         if (!p->Group) {
             const int i = IndexOf(p);
             ZOrder.erase(ZOrder.begin() + i);
             ZOrder.push_front(p);
             HeldIndex();
-        } else if (!p->Border) {
+        } else if (!p->Border && !(FrameLaid() && IsFrameGroup(p->Group))) {
             SwapStrDown(p->Group, 0, true);
         }
     };
@@ -84,7 +85,7 @@ void PUZZLE_PIECES_SYSTEM::Sort()
     const int q = n / 4 + 1;
     const int m = Grid[0]->CellSize.x;
     const ZRM::iPOINT c = Middle();
-    auto sendable = [](const PUZZLE_PIECES* p) { return !p->Group && !p->InPocket && p->Alpha != 0; };
+    auto sendable = [](const PUZZLE_PIECES* p) { return !p->Group && !p->InPocket && p->Alpha != 0 && !p->Locked; };
     // Quarter k: x range left or right of the centre, y range above or below it.
     const float xs[2][2] = {{float(ClipLeft + m), float(c.x - m)}, {float(c.x + m), float(ClipRight - m)}};
     const float ys[2][2] = {{float(ClipTop + m), float(c.y - m)}, {float(c.y + m), float(ClipBottom - m)}};

@@ -257,6 +257,25 @@ int PUZZLE_PIECES_SYSTEM::Release()
             return BOARD_RESULT_HINT_OFF;
         }
         VK(false);
+        if (collected) {
+            // The part snapped onto its place is locked there: it leaves the selection and
+            // joins as a part dropped alone does.
+            if (p->Group) {
+                for (PUZZLE_PIECES* q : GroupMembers(p->Group)) q->Selected = false;
+                GlueNstr(HeldIndex());
+            } else {
+                p->Selected = false;
+                bool joined = false;
+                while (Banzai(HeldIndex())) joined = true;
+                if (joined) {
+                    CheckCountAllocation();
+                    SetHeld(0);
+                    HelpOff();
+                    return BOARD_RESULT_HINT_OFF;
+                }
+            }
+            CheckCountAllocation();
+        }
     } else if (p->Group) {
         if (FrameLaid() && IsFrameGroup(p->Group)) {
             SetHeld(0);

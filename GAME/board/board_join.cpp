@@ -65,6 +65,24 @@ bool Glue(const PUZZLE_PIECES* a, const PUZZLE_PIECES* b)
     return false;
 }
 
+// The step that puts a one extent from b along their common line: a vertical line when a lies
+// less than acrossX from b's column, else a horizontal one when less than acrossY from its row.
+bool StepBeside(const PUZZLE_PIECES* a, const PUZZLE_PIECES* b, float acrossX, float acrossY, float* mx, float* my)
+{
+    const float dx = static_cast<float>(X(b) - X(a)), dy = static_cast<float>(Y(b) - Y(a));
+    if (std::abs(X(a) - X(b)) < acrossX) {
+        *mx = dx;
+        *my = Y(b) < Y(a) ? dy + ExtentY(a) : dy - ExtentY(a);
+        return true;
+    }
+    if (std::abs(Y(a) - Y(b)) < acrossY) {
+        *mx = X(b) < X(a) ? dx + ExtentX(a) : dx - ExtentX(a);
+        *my = dy;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool PUZZLE_PIECES_SYSTEM::Banzai(int index)
@@ -98,13 +116,14 @@ int PUZZLE_PIECES_SYSTEM::GlueTest(int a, int b) { return Glue(ZOrder[a], ZOrder
 void PUZZLE_PIECES_SYSTEM::GlueTwo(int a, int b)
 {
     const PUZZLE_PIECES* pa = ZOrder[a];
-    const PUZZLE_PIECES* pb = ZOrder[b];
-    const int h = ExtentX(pa), v = ExtentY(pa);
-    const float dx = static_cast<float>(X(pb) - X(pa)), dy = static_cast<float>(Y(pb) - Y(pa));
-    if (std::abs(X(pa) - X(pb)) <= kSnap)
-        PieceMove(a, dx, Y(pb) < Y(pa) ? dy + v : dy - v);
-    else if (std::abs(Y(pa) - Y(pb)) <= kSnap)
-        PieceMove(a, X(pb) < X(pa) ? dx + h : dx - h, dy);
+    float mx, my;
+    // Within the snap tolerance (whole pixels) of the common line.
+    if (!StepBeside(pa, ZOrder[b], kSnap + 1, kSnap + 1, &mx, &my)) return;
+    // A part locked on its place stays there: the other part comes to it.
+    if (pa->Locked)
+        PieceMove(b, -mx, -my);
+    else
+        PieceMove(a, mx, my);
 }
 
 void PUZZLE_PIECES_SYSTEM::GlueTwoRot(int ga, int gb)
@@ -112,12 +131,12 @@ void PUZZLE_PIECES_SYSTEM::GlueTwoRot(int ga, int gb)
     const PUZZLE_PIECES* pa = Grid[ga];
     const PUZZLE_PIECES* pb = Grid[gb];
     if (!Radius(pa, pb)) return;
-    const int h = ExtentX(pa), v = ExtentY(pa);
-    const float dx = static_cast<float>(X(pb) - X(pa)), dy = static_cast<float>(Y(pb) - Y(pa));
-    if (std::abs(X(pa) - X(pb)) < v / 1.5f)
-        PieceMoveRot(ga, dx, Y(pb) < Y(pa) ? dy + v : dy - v);
-    else if (std::abs(Y(pa) - Y(pb)) < h / 1.5f)
-        PieceMoveRot(ga, X(pb) < X(pa) ? dx + h : dx - h, dy);
+    float mx, my;
+    if (!StepBeside(pa, pb, ExtentY(pa) / 1.5f, ExtentX(pa) / 1.5f, &mx, &my)) return;
+    if (pa->Locked)
+        PieceMoveRot(gb, -mx, -my);
+    else
+        PieceMoveRot(ga, mx, my);
 }
 
 void PUZZLE_PIECES_SYSTEM::Campai(int a, int b)
@@ -134,6 +153,7 @@ void PUZZLE_PIECES_SYSTEM::Campai(int a, int b)
     const std::string text = "+" + std::to_string(points);
     eCreateGlue(jx, jy, text.c_str());
 
+    const bool locked = pa->Locked || pb->Locked;
     LastGroup += 1;
     for (PUZZLE_PIECES* p : {pa, pb}) {
         if (p->Group)
@@ -142,6 +162,8 @@ void PUZZLE_PIECES_SYSTEM::Campai(int a, int b)
             p->Group = LastGroup;
     }
     GroupsChanged();
+    // Joined to a part locked on its place, the whole group lies on its place.
+    if (locked) DisablePieces(IndexOf(pa));
 
     pa->Lift = 0;
     SwapStrDown(LastGroup, 0, true);
@@ -149,6 +171,33 @@ void PUZZLE_PIECES_SYSTEM::Campai(int a, int b)
     ChangeShadow(-1, LastGroup, false);
     LoweringGroup = PulseGroup = LastGroup;
     HelpOff();
+}
+
+void PUZZLE_PIECES_SYSTEM::JoinFixedParts()
+{
+    const int n = static_cast<int>(Grid.size());
+    if (Cols <= 0 || n < Cols * Rows || JoinsLeft <= 1) return;
+    // Neither a locked part nor the laid frame can be picked up and dropped again, so no drop
+    // would ever join two of them lying side by side on their places.
+    auto fixed = [this](const PUZZLE_PIECES* p) { return p->Locked || (FrameLaid() && IsFrameGroup(p->Group)); };
+    for (int i = 0; i < n; ++i) {
+        PUZZLE_PIECES* p = Grid[i];
+        if (!p->Locked || Turning(p)) continue;
+        const int c = i % Cols, r = i / Cols;
+        const int next[4] = {r > 0 ? i - Cols : -1, c + 1 < Cols ? i + 1 : -1, r + 1 < Rows ? i + Cols : -1,
+                             c > 0 ? i - 1 : -1};
+        for (int j : next) {
+            if (j < 0) continue;
+            const PUZZLE_PIECES* q = Grid[j];
+            if (!fixed(q) || Turning(q) || (p->Group && q->Group == p->Group)) continue;
+            if (!Radius(p, q) || !Two(p, q) || !Glue(p, q)) continue;
+            // Not a quick join of the player's: nothing was picked up for it.
+            const int32_t quick = QuickJoins;
+            Campai(IndexOf(p), IndexOf(q));
+            QuickJoins = quick;
+            break;
+        }
+    }
 }
 
 int PUZZLE_PIECES_SYSTEM::CalculateRegistr(int a, int b)

@@ -90,14 +90,17 @@ void PUZZLE_PIECES_SYSTEM::PieceMove(int index, float dx, float dy)
         MoveVstr(dx, dy);
     else if (p->Group)
         MoveStr(p->Group, dx, dy);
-    else
+    else if (!p->Locked)
         p->Move(dx, dy);
 }
 
+// NOTE: a locked piece lies on its place in the picture and never moves again; a join with a
+// locked part locks the whole new group, so groups never tear here.
 void PUZZLE_PIECES_SYSTEM::MoveStr(int group, float dx, float dy)
 {
     if (group == 0 || (FrameLaid() && IsFrameGroup(group))) return;
-    for (PUZZLE_PIECES* p : GroupMembers(group)) p->Move(dx, dy);
+    for (PUZZLE_PIECES* p : GroupMembers(group))
+        if (!p->Locked) p->Move(dx, dy);
 }
 
 void PUZZLE_PIECES_SYSTEM::MoveVstr(float dx, float dy)
@@ -105,7 +108,7 @@ void PUZZLE_PIECES_SYSTEM::MoveVstr(float dx, float dy)
     const bool laid = FrameLaid();
     const int frame = Grid.empty() ? 0 : Grid[0]->Group;
     for (PUZZLE_PIECES* p : ZOrder) {
-        if (!p->Selected || (laid && frame && p->Group == frame)) continue;
+        if (!p->Selected || p->Locked || (laid && frame && p->Group == frame)) continue;
         float mx = dx, my = dy;
         // A resting loose piece of the selection does not leave the play rectangle.
         if (p->Group == 0 && p->Lift == 0 && !Turning(p)) {
@@ -119,7 +122,8 @@ void PUZZLE_PIECES_SYSTEM::MoveVstr(float dx, float dy)
 
 void PUZZLE_PIECES_SYSTEM::PieceMoveRot(int gridIndex, float dx, float dy)
 {
-    if (gridIndex >= 0 && gridIndex < static_cast<int>(Grid.size())) Grid[gridIndex]->Move(dx, dy);
+    if (gridIndex >= 0 && gridIndex < static_cast<int>(Grid.size()) && !Grid[gridIndex]->Locked)
+        Grid[gridIndex]->Move(dx, dy);
 }
 
 void PUZZLE_PIECES_SYSTEM::RotStr(int group, int x, int y)

@@ -26,9 +26,6 @@ void Anisotropic(bool on)
     if (qor) qor->SetAnisotropic(on);
 }
 
-int SpriteW(const JSPRITE* s) { return static_cast<int>(s->Quad.V[3].x - s->Quad.V[0].x); }
-int SpriteH(const JSPRITE* s) { return static_cast<int>(s->Quad.V[1].y - s->Quad.V[0].y); }
-
 void Line(float x1, float y1, float x2, float y2, uint32_t colour)
 {
     if (qor) qor->RenderLine(x1, y1, x2, y2, colour);
@@ -86,7 +83,7 @@ int PUZZLE_PIECES_SYSTEM::Render(int)
         Band->Render(0);
         const float x = static_cast<float>(static_cast<int>(Band->Pos.x));
         const float y = static_cast<float>(static_cast<int>(Band->Pos.y));
-        const float w = static_cast<float>(SpriteW(Band)), h = static_cast<float>(SpriteH(Band));
+        const float w = static_cast<int>(Band->Width()), h = static_cast<int>(Band->Height());
         Line(x, y, x + w, y, 0xFF1E90FFu);
         Line(x + w, y, x + w, y + h, 0xFF1E90FFu);
         Line(x + w, y + h, x, y + h, 0xFF1E90FFu);
@@ -133,9 +130,12 @@ void PUZZLE_PIECES_SYSTEM::RenderRaised()
     Anisotropic(true);
     const float sx = Pocket ? Pocket->SlideX - Pocket->OpenX : 0.0f;
     const float sy = Pocket ? Pocket->SlideY - Pocket->OpenY : 0.0f;
+    // The closed panel keeps its pieces out of sight; they slide with it while it moves.
+    const bool pocketShown = Pocket && (Pocket->Open || Pocket->SlideDir != 0);
     for (int i = static_cast<int>(ZOrder.size()) - 1; i >= 0; --i) {
         PUZZLE_PIECES* p = ZOrder[i];
         if (p->InPocket) {
+            if (!pocketShown) continue;
             const float x = p->Sprite->Pos.x + sx, y = p->Sprite->Pos.y + sy;
             p->RenderShadow(x, y);
             p->Render(x, y);

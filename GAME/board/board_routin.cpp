@@ -64,6 +64,7 @@ void PUZZLE_PIECES_SYSTEM::Routin()
         LoweringGroup = -1;
     }
     if (BorderLeft <= 1) BorderToCenter();
+    JoinFixedParts();
 
     if (PulseTime > kPi) {
         PulseTime = 0;

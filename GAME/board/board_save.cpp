@@ -18,6 +18,14 @@ namespace GAME {
 
 namespace {
 
+// The pack a save's picture is read from.
+void UsePicturePack(const PZL_DOC& d)
+{
+    // NOTE: the only pack a save may name is the picture pack, opened with its own password.
+    board::ClearPack();
+    if (!d.ImgPkAdr.empty()) board::SetPack(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+}
+
 int Refused(char const* path, int code, const std::string& why)
 {
     std::printf("Saved game %s is not loaded: %s\n", path ? path : "", why.c_str());
@@ -70,6 +78,29 @@ int PUZZLE_PIECES_SYSTEM::SavePuzzleState(char const* folder, int resolution)
     return 0;
 }
 
+bool PUZZLE_PIECES_SYSTEM::SaveLoads(char const* path, const std::vector<CATALOGUE_CATEGORY>& catalogue)
+{
+    PZL_DOC d;
+    std::string why;
+    int code = ReadSaveFile(path, &d, &why);
+    if (code == SAVE_OK) code = CheckSaveNames(d, catalogue, C_NAME_PACK_IMAGE_SMAL, &why);
+    if (code == SAVE_OK) {
+        UsePicturePack(d);
+        int w = 0, h = 0;
+        const bool sized = qor && qor->PictureSize(d.ImgAdr.c_str(), &w, &h);
+        board::ClearPack();
+        if (!sized) {
+            code = SAVE_ERR_NAME;
+            why = "its picture cannot be read";
+        } else {
+            const CUT_LAYOUT layout = ComputeCutLayout(w, h, d.Min, d.Distort / 100.0f);
+            code = CheckSaveFitsCut(d, layout.Cols, layout.Rows, &why);
+        }
+    }
+    if (code != SAVE_OK) std::printf("Save %s is skipped: %s\n", path ? path : "", why.c_str());
+    return code == SAVE_OK;
+}
+
 int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(char const* path, PUZZLE_PLAYER_PROFILE* profile, int resolution)
 {
     std::printf("Loading... %s\n", path ? path : "");
@@ -85,9 +116,7 @@ int PUZZLE_PIECES_SYSTEM::LoadPuzzleState(char const* path, PUZZLE_PLAYER_PROFIL
     TypeBorder = d.TypeBorder != 0 ? 1 : 0;
     ImagePath = d.ImgAdr;
     SmallImagePath = d.ImgSmAdr;
-    // NOTE: the only pack a save may name is the picture pack, opened with its own password.
-    board::ClearPack();
-    if (!d.ImgPkAdr.empty()) board::SetPack(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+    UsePicturePack(d);
     board::Say("initialisation");
     Init(ImagePath.c_str(), MinCount, 0, profile, false, Distortion, TypeBorder);
     board::ClearPack();

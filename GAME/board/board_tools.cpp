@@ -47,7 +47,10 @@ bool PUZZLE_PIECES_SYSTEM::bShowLitleFrame() { return Toggle(LittleFrameShown); 
 
 bool PUZZLE_PIECES_SYSTEM::SetBorder()
 {
-    if (WaveIndex == -2) return BorderOnly;
+    // Once the frame is complete only inner pieces are left to take: the mode may still be
+    // switched off, never on, or they would stay hidden for good.
+    const bool frameComplete = WaveIndex == -2 || FramePieces > 0;
+    if (frameComplete && !BorderOnly) return BorderOnly;
     return Toggle(BorderOnly);
 }
 

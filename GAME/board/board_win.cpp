@@ -15,10 +15,7 @@ namespace GAME {
 
 void PUZZLE_PIECES_SYSTEM::LevelWin()
 {
-    if (Pocket) {
-        Pocket->Open = false;
-        Pocket->SlideDir = -1;
-    }
+    if (Pocket) Pocket->Close();
     WIN_GAME g;
     g.FramePieces = FramePieces;
     g.Score = Score;

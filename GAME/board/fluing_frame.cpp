@@ -1,6 +1,8 @@
 // The floating preview's controls: layout on screen, size buttons, close button, dragging.
 #include "GAME/board/fluing_frame.h"
 
+#include <algorithm>
+
 #include "GAME/settings/settings_globals.h"
 #include "ST/base/globals.h"
 #include "ST/input/input.h"
@@ -35,6 +37,12 @@ void FLUING_FRAME::SetPos(int x, int y)
     Repos();
 }
 
+void FLUING_FRAME::KeepBelow(int y, int margin)
+{
+    MinTop = y + std::max(margin, ButtonClose->ImageSize.y / 2);
+    Repos();
+}
+
 void FLUING_FRAME::Move(int dx, int dy)
 {
     Pos.x += dx;
@@ -58,11 +66,13 @@ void FLUING_FRAME::Repos()
 {
     int screenW = qor ? qor->GetBackWidth() : 0;
     int screenH = qor ? qor->GetBackHeight() : 0;
-    // The old size keeps the preview on screen; the new one applies from the next frame.
-    if (Pos.x < 0) Pos.x = 0;
-    if (Pos.y < 0) Pos.y = 0;
+    // The old size keeps the preview on screen; the new one applies from the next frame. The
+    // top-left limits come last: on a preview taller than the room below MinTop its buttons
+    // along the top edge stay where they can be clicked.
     if (Pos.x > screenW - ShownW) Pos.x = static_cast<float>(screenW - ShownW);
     if (Pos.y > screenH - ShownH) Pos.y = static_cast<float>(screenH - ShownH);
+    if (Pos.x < 0) Pos.x = 0;
+    if (Pos.y < MinTop) Pos.y = static_cast<float>(MinTop);
     ShownW = static_cast<int32_t>(PictureW * SizeScale);
     ShownH = static_cast<int32_t>(PictureH * SizeScale);
 

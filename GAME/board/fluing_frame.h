@@ -40,6 +40,8 @@ public:
     int32_t ShownW, ShownH;
     float SizeScale;   // 0.3, 0.6 or 0.9
     bool Dragging;
+    // The highest the preview's top edge may go; 0 until KeepBelow.
+    int32_t MinTop = 0;
 
     // The picture's texture size; the buttons come from chX1, chX2, chX3 and chX of the
     // current pack. The board then calls SetPos(50, 50) and SetSize(2).
@@ -48,6 +50,9 @@ public:
     FLUING_FRAME(const FLUING_FRAME&) = delete;
     FLUING_FRAME& operator=(const FLUING_FRAME&) = delete;
 
+    // Keeps the preview, the margin drawn around it and its close button, which is centred
+    // on the top edge, below y.
+    void KeepBelow(int y, int margin);
     void SetPos(int x, int y);
     void Move(int dx, int dy);
     // Size 1, 2 or 3: that size button greys, the others are enabled.

@@ -69,9 +69,8 @@ void PUZZLE_POCKET::Reset()
     SlideDir = 0;
 }
 
-int PUZZLE_POCKET::Update()
+void PUZZLE_POCKET::StopAtTheEnd()
 {
-    float dt = Game ? Game->GetDt() : 0.0f;
     if (SlideDir == 1 && (SlideX > OpenX - 5 || SlideY > OpenY - 5)) {
         SlideDir = 0;
         SlideX = static_cast<float>(OpenX);
@@ -81,6 +80,33 @@ int PUZZLE_POCKET::Update()
         SlideDir = 0;
         SlideX = SlideY = 20;
     }
+}
+
+void PUZZLE_POCKET::Advance()
+{
+    // Half a second from closed to open, whatever the frame rate.
+    const float dt = Game ? Game->GetDt() : 0.0f;
+    SlideX += SlideDir * 2 * dt * Width;
+    SlideY += SlideDir * 2 * dt * Height;
+}
+
+void PUZZLE_POCKET::Slide()
+{
+    StopAtTheEnd();
+    Advance();
+}
+
+void PUZZLE_POCKET::Close()
+{
+    if (!Open && SlideDir == 0) return;
+    Open = false;
+    SlideDir = -1;
+    Button->Activate(true);
+}
+
+int PUZZLE_POCKET::Update()
+{
+    StopAtTheEnd();
     int code = POCKET_NONE;
     if (Button->Update(0, 0) == 1) {
         code = POCKET_CLICKED;
@@ -99,9 +125,7 @@ int PUZZLE_POCKET::Update()
     } else if (Button->Armed) {
         code = POCKET_HELD;
     }
-    // Half a second from closed to open, whatever the frame rate.
-    SlideX += SlideDir * 2 * dt * Width;
-    SlideY += SlideDir * 2 * dt * Height;
+    Advance();
     return code;
 }
 

@@ -37,10 +37,18 @@ public:
 
     // One of POCKET_RESULT; a click opens or closes (also halfway through a slide).
     int Update();
+    // The slide of one frame without the button: for frames in which the button takes no clicks.
+    void Slide();
+    // Starts closing (the button shows the closed pocket again); nothing when closed and still.
+    void Close();
     // The panel with its shadow.
     void Render();
     void RenderButton();
     bool MouseInPocket();
     // Lays the pocket out again for the current screen and closes it at once.
     void Reset();
+
+private:
+    void StopAtTheEnd();
+    void Advance();
 };

@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include <pugixml.hpp>
 
@@ -23,6 +21,8 @@ namespace {
 constexpr double kMaxSeconds = 1e8;
 // Positions further out than this lie on no screen.
 constexpr double kMaxPosition = 1e5;
+// Far more than the largest cut writes (some 70 bytes a piece).
+constexpr size_t kMaxSaveBytes = 64u << 20;
 
 std::string LocalPath(char const* path)
 {
@@ -236,12 +236,12 @@ int ParseSave(void const* data, size_t size, PZL_DOC* out, std::string* why)
 
 int ReadSaveFile(char const* path, PZL_DOC* out, std::string* why)
 {
-    std::ifstream in(LocalPath(path), std::ios::binary);
-    if (!in) {
+    std::string bytes;
+    const int read = QOR::ReadRegularFile(LocalPath(path).c_str(), kMaxSaveBytes, &bytes);
+    if (read != QOR::READ_OK) {
         *out = PZL_DOC();
-        return Refuse(why, SAVE_ERR_READ, "cannot be opened");
+        return Refuse(why, SAVE_ERR_READ, read == QOR::READ_TOO_LONG ? "is larger than any game" : "cannot be opened");
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     return ParseSave(bytes.data(), bytes.size(), out, why);
 }
 

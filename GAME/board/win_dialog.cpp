@@ -22,11 +22,6 @@ namespace GAME {
 
 namespace {
 
-int QuadH(const JSPRITE& s)
-{
-    return static_cast<int>(s.Quad.V[2].y - s.Quad.V[0].y);
-}
-
 const char* Text(const char* t)
 {
     return t ? t : "";
@@ -63,10 +58,10 @@ JDIALOGWIN::JDIALOGWIN(char const* background, char const*, QOR::JFONT*, REG* re
     std::printf("JDIALOGWIN::JDIALOGWIN()\n");
     const ZRM::iPOINT c = Game->Middle;
     SetPos(c.x, c.y);
-    const int h = QuadH(*this);
+    const int h = static_cast<int>(Height());
 
     OkButton = new BUTTONACT(chBUTTON_OK, static_cast<void (*)()>(nullptr));
-    OkButton->SetPos(c.x, c.y + h / 2 - QuadH(*OkButton) / 4);
+    OkButton->SetPos(c.x, c.y + h / 2 - static_cast<int>(OkButton->Height()) / 4);
     WinPicture = new JSPRITE(chWINPIC, 0);
     WinPicture->CalculateHotSpot(QOR::JENUM::HOT_SPOT_CENTER_TOP);
 

@@ -19,6 +19,7 @@ class PUZZLE_SAVEPANEL;
 class PUZZLE_IMG_HCANGE_SCREEN;
 class PUZZLE_SAVE_QUEST;
 class PUZZLE_QUIT_QUEST;
+class PUZZLE_MESSAGE_BOX;
 class PLAY_PANEL;
 class FAQ_SCREEN;
 
@@ -89,6 +90,8 @@ public:
     QOR::TROFEI_PANEL* TrofeiPanel;
     PUZZLE_SAVE_QUEST* SaveQuest;
     PUZZLE_QUIT_QUEST* QuitQuest;
+    // A told failure over everything else; null when none is shown.
+    PUZZLE_MESSAGE_BOX* Notice = nullptr;
 
     // Runs on the loader thread inside cs.
     PUZZLE();
@@ -120,6 +123,8 @@ public:
     void OnOffTrofeis();
     void OnOffFAQ(int kind);
     void GoodCloseGame();
+    // Shows text in the message box (replacing one already shown).
+    void ShowNotice(char const* text);
 
     void SaveComplitePuzzle();
     int IsThisPuzzleWasCollected(char const* face);
@@ -129,6 +134,7 @@ public:
 
 private:
     // One frame's work on each screen; true when the frame's update ends there.
+    bool UpdateNotice();
     bool UpdateSettingsMenu();
     bool UpdateQuitQuestion();
     bool UpdateMenuBoards();
@@ -145,6 +151,10 @@ private:
     int AppliedW = -1, AppliedH = -1;
     bool AppliedFull = false;
     void LeaveGame(char const* line);
+    // The board's picture was read (not the stand-in of a picture that cannot be).
+    bool PictureOpened() const;
+    // No board for a picture that cannot be opened: back to the menu, the player told.
+    void RefusePicture();
     // A game worth saving: in play, with joins left to make.
     bool BoardCanBeSaved() const;
     std::string ProgressPath();

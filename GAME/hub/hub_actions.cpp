@@ -9,6 +9,7 @@
 #include "GAME/players/category_page.h"
 #include "GAME/players/profile.h"
 #include "GAME/players/saves_page.h"
+#include "GAME/records/catalogue.h"
 #include "GAME/records/question_box.h"
 #include "GAME/screens/count_strip.h"
 #include "GAME/screens/game_options.h"
@@ -20,6 +21,7 @@
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
 #include "ST/file/file.h"
+#include "ST/render/render.h"
 #include "ST/shell/shell.h"
 #include "ST/sound/sound.h"
 #include "ST/widget/button.h"
@@ -60,8 +62,10 @@ void PUZZLE::StartNow()
         if (!Pieces) Pieces = new PUZZLE_PIECES_SYSTEM();
         if (Pieces->LoadPuzzleState(file.c_str(), record, ScreenRes) != 0) {
             // A save that fails its checks starts nothing; the file stays as it is.
+            const bool pictureFailed = Pieces->Picture && !PictureOpened();
             delete Pieces;
             Pieces = nullptr;
+            if (pictureFailed) ShowNotice(notices::kPictureNotOpened);
             return;
         }
         Pieces->State = BOARD_STATE_PLAY;
@@ -86,6 +90,10 @@ void PUZZLE::StartNow()
     Pieces->Init(ImagePath.c_str(), frame->ShortSide, static_cast<int>(0.7 * ScreenWidth), record, frame->Rotation,
                  1.0f, 0);
     ClearPack();
+    if (!PictureOpened()) {
+        RefusePicture();
+        return;
+    }
     Pieces->SetSmImg(frame->ThumbName.c_str());
     Pieces->State = BOARD_STATE_CUT;
     Pieces->SetColored(record->Color);
@@ -113,10 +121,31 @@ void PUZZLE::SetPzlOpt()
     Pieces->Init(ImagePath.c_str(), 3, 2 * Game->Middle.y - PieceCountScreen->GetWidth(), Profile->GetSettings(),
                  PieceCountScreen->GetRotAccept(), 0.0f, 0);
     ClearPack();
+    if (!PictureOpened()) {
+        RefusePicture();
+        return;
+    }
     Pieces->SetSmImg(frame->ThumbName.c_str());
     Pieces->State = BOARD_STATE_PREVIEW;
     Pieces->DrawGrid(0xFFFFFFFF, 1, 0);
     Pieces->SetColored(Profile->GetSettings()->Color);
+}
+
+bool PUZZLE::PictureOpened() const
+{
+    // A picture that cannot be read loads as the renderer's stand-in texture.
+    return Pieces && Pieces->Picture && qor && Pieces->Picture->GetTexture() != qor->DefaultTexture;
+}
+
+void PUZZLE::RefusePicture()
+{
+    std::printf("The picture %s cannot be opened; no game is started\n", ImagePath.c_str());
+    delete Pieces;
+    Pieces = nullptr;
+    delete PieceCountScreen;
+    PieceCountScreen = nullptr;
+    Screen = static_cast<int>(PuzzleScreen::Menu);
+    ShowNotice(notices::kPictureNotOpened);
 }
 
 void PUZZLE::InitPlayPanel()
@@ -132,6 +161,10 @@ void PUZZLE::LoadSaves()
     Say("Load Saves");
     QOR::PlaySound(eButtonPlay);
     SavePanel = new PUZZLE_SAVEPANEL();
+    // A save the board would refuse is not offered: Play on it could start nothing.
+    SavePanel->CanLoad = [catalogue = LoadCatalogue("pzls.xml")](char const* path) {
+        return PUZZLE_PIECES_SYSTEM::SaveLoads(path, catalogue);
+    };
     if (SavePanel->Fill(Profile->GetPlayerDir())) {
         HaveSaves = true;
         Book->Saves(true);
@@ -229,7 +262,7 @@ void PUZZLE::ApplyPrefences(bool save)
     Say("Reset...");
     Reset(record->Screen);
     Say("Reset ok");
-    if (save) Profile->SaveSettings();
+    if (save && !Profile->SaveSettings()) ShowNotice(notices::kSettingsNotSaved);
     CheckScoreBoard();
     ActivateButton(1);
     Say("Prefences ok");
@@ -311,8 +344,23 @@ void PUZZLE::GoodCloseGame()
 {
     // Only a game in play with joins left is worth coming back to: never the piece-count
     // preview, never a finished picture.
-    if (BoardCanBeSaved()) Pieces->SavePuzzleState(Profile->GetPlayerDir(), ScreenRes);
+    if (BoardCanBeSaved() && Pieces->SavePuzzleState(Profile->GetPlayerDir(), ScreenRes) != 0) {
+        // Quitting now would lose the game: it stays open and in play.
+        ShowNotice(notices::kGameNotSaved);
+        return;
+    }
     Game->Off();
+}
+
+void PUZZLE::ShowNotice(char const* text)
+{
+    if (Notice) {
+        Notice->Text = text ? text : "";
+        return;
+    }
+    SetPack(C_NAME_PACK_GUI, C_PAS_GUI);
+    Notice = new PUZZLE_MESSAGE_BOX(text);
+    ClearPack();
 }
 
 void PUZZLE::LeaveGame(char const* line)

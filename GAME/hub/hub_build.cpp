@@ -34,7 +34,7 @@ BUTTONACT* MenuButton(char const* picture, void (*callback)(), char const* tip)
     BUTTONACT* b = new BUTTONACT(picture, callback);
     b->TipText = tip ? tip : "";
     b->TipFont = comix;
-    b->TipBackColor = 0x88000000;
+    b->TipBackColor = kLabelPaperColor;
     b->TipBorderColor = 0xFFFFCC00;
     return b;
 }
@@ -129,6 +129,7 @@ PUZZLE::PUZZLE()
 
 PUZZLE::~PUZZLE()
 {
+    delete Notice;
     delete QuitQuest;
     delete SaveQuest;
     delete TrofeiPanel;
@@ -224,6 +225,7 @@ void PUZZLE::Reset(int screenRes)
     RightCorner->SetPos(W, H);
     Book->Reset(W, H);
     Profile->Reset(W, H);
+    if (Notice) Notice->Reset();
     Say("Reset puzzle ok");
 }
 

@@ -4,6 +4,7 @@
 #include "GAME/settings/pack_bracket.h"
 
 #include "GAME/board/board.h"
+#include "GAME/board/save_file.h"
 #include "GAME/players/book.h"
 #include "GAME/players/category_page.h"
 #include "GAME/players/profile.h"
@@ -64,7 +65,8 @@ void PUZZLE::PostRender()
     } else if (pieceCount && PieceCountScreen) {
         Background->Render(0);
         if (Pieces) {
-            PieceCountScreen->Render(static_cast<int>(Pieces->Distortion * 100), Pieces->Cols * Pieces->Rows);
+            // Rounded: the slider's 53 is 0.53f, which truncates to 52.
+            PieceCountScreen->Render(DistortPercent(Pieces->Distortion), Pieces->Cols * Pieces->Rows);
             Pieces->Render(0);
         }
         RenderMenuBorder();
@@ -99,6 +101,7 @@ void PUZZLE::PostRender()
         if (TrofeiPanel) TrofeiPanel->Render(0);
         if (QuitQuest) QuitQuest->Render(0);
     }
+    if (Notice) Notice->Render(0);
     CursorTrail->Render(0);
     ClickBurst->Render(0);
 }

@@ -40,6 +40,7 @@ constexpr int kEscape = 27;
 
 int PUZZLE::Update(int, float)
 {
+    if (UpdateNotice()) return 0;
     if (INPUTNAME->Key(kCtrl) && INPUTNAME->Key(kQ)) GoodCloseGame();
 
     const int mx = INPUTNAME->GetMouseX();
@@ -71,7 +72,13 @@ int PUZZLE::Update(int, float)
             Faq = nullptr;
             return 0;
         }
-        if (Faq->Visible) return 0;
+        if (Faq->Visible) {
+            // A press the board got before the page came still ends on the board.
+            if (Screen == static_cast<int>(PuzzleScreen::Play) && Pieces &&
+                INPUTNAME->Lkm() == QOR::JENUM::BUTTON_RELEASED && (Pieces->HeldIndex() >= 0 || Pieces->Selecting))
+                ActOnBoard(Pieces->Update(0, 0.0f));
+            return 0;
+        }
     }
 
     if (UpdateQuitQuestion()) return 0;
@@ -93,6 +100,17 @@ void PUZZLE::ApplyCursor(bool own)
 {
     Game->ShowCursor(!own);
     Mouse->SetColor(own ? 0xFFFFFFFFu : 0u);
+}
+
+bool PUZZLE::UpdateNotice()
+{
+    if (!Notice) return false;
+    if (Notice->Update(0, 0.0f) == RESULT_OK) {
+        delete Notice;
+        Notice = nullptr;
+    }
+    // NOTE: the key or click that closed the box must not act on the screen below.
+    return true;
 }
 
 bool PUZZLE::UpdateSettingsMenu()
@@ -179,7 +197,13 @@ void PUZZLE::UpdatePlay()
         const int code = SaveQuest->Update(0, 0.0f);
         if (code == RESULT_NONE) return;
         if (code == RESULT_OK) {
-            if (BoardCanBeSaved()) Pieces->SavePuzzleState(Profile->GetPlayerDir(), ScreenRes);
+            if (BoardCanBeSaved() && Pieces->SavePuzzleState(Profile->GetPlayerDir(), ScreenRes) != 0) {
+                // The game stays in play: the player may try again or go on.
+                delete SaveQuest;
+                SaveQuest = nullptr;
+                ShowNotice(notices::kGameNotSaved);
+                return;
+            }
             LeaveGame("Puzzle quit +1");
             ReloadSaves();
             return;

@@ -173,11 +173,9 @@ void FRAME_CHOISE_GROUP::Build(CATALOGUE_CATEGORY const& pictures)
     Selected = 1;
     GAME::SetPack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
     Frames.reserve(pictures.size());
+    // A picture whose thumbnail does not load keeps its slot with the default texture, so the
+    // pictures after it stay where they are.
     for (CATALOGUE_PICTURE const& p : pictures) {
-        if (!GetThumbnail(p.Thumb.c_str())) {
-            std::printf("Catalogue picture without thumbnail skipped: %s\n", p.Thumb.c_str());
-            continue;
-        }
         FRAME* f = new FRAME(p.Thumb.c_str(), p.Amount, p.Rotation);
         f->ImagePath = p.Image;
         Frames.push_back(f);

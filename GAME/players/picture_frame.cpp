@@ -97,14 +97,23 @@ float ShortOverLong(int w, int h)
     return w > h ? static_cast<float>(h) / static_cast<float>(w) : static_cast<float>(w) / static_cast<float>(h);
 }
 
+// The longer side over the shorter one, likewise.
+float LongOverShort(int w, int h)
+{
+    if (w <= 0 || h <= 0) return 1.0f;
+    return w > h ? static_cast<float>(w) / static_cast<float>(h) : static_cast<float>(h) / static_cast<float>(w);
+}
+
 } // namespace
 
 int CountFromMin(int m, int w, int h)
 {
     if (m <= 0) return 0;
-    const float r = 1.0f / ShortOverLong(w, h);
-    const double longSide = std::floor(static_cast<double>(m) * r + 0.5);
-    const double total = static_cast<double>(m) * longSide;
+    // NOTE: worked in float: in double, odd thumbnail sizes round the other way (105x100 with 10
+    // along the shorter side gives 10 x 10 instead of 10 x 11).
+    const float r = LongOverShort(w, h);
+    const float longSide = std::floor(static_cast<float>(m) * r + 0.5f);
+    const double total = static_cast<double>(m) * static_cast<double>(longSide);
     return total > INT_MAX ? INT_MAX : static_cast<int>(total);
 }
 

@@ -4,17 +4,13 @@
 // symbolic links are neither listed, nor read, nor written through.
 #include "GAME/players/profile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "GAME/settings/settings_globals.h"
 #include "ST/base/globals.h"
+#include "ST/file/file.h"
 #include "ST/font/font.h"
 #include "ST/shell/shell.h"
 
@@ -30,37 +26,21 @@ constexpr size_t kLastCharacterMaxBytes = kPlayerNameMaxChars * 4;
 
 bool IsRealFolder(std::string const& path)
 {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return QOR::GetPathKind(path.c_str()) == QOR::PATH_FOLDER;
 }
 
-// Reads a regular file (not through a link) of at most limit bytes; false otherwise.
-bool ReadSmallFile(std::string const& path, size_t limit, std::string& out, bool& tooLong)
+// A name whose folder is a link (or anything but a folder) is no player of ours.
+bool FolderIsUnusable(std::string const& path)
 {
-    tooLong = false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    out.clear();
-    char buf[256];
-    bool ok = true;
-    while (true) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        out.append(buf, static_cast<size_t>(n));
-        if (out.size() > limit) {
-            tooLong = true;
-            break;
-        }
-    }
-    ::close(fd);
-    return ok;
+    const QOR::PATH_KIND kind = QOR::GetPathKind(path.c_str());
+    return kind != QOR::PATH_NONE && kind != QOR::PATH_FOLDER;
+}
+
+// A killed save leaves its temporary file behind; nothing else ever reads it.
+void RemoveTemporaries(std::string const& folder)
+{
+    if (const int n = QOR::RemoveStaleTemporaries(folder.c_str()))
+        std::printf("%d unfinished temporary file(s) removed from %s\n", n, folder.c_str());
 }
 
 } // namespace
@@ -77,6 +57,7 @@ PROFILE::PROFILE(QOR::JFONT* font)
         AddProfile();
         return;
     }
+    RemoveTemporaries(Dir);
     if (!GetLastCharacter()) {
         SetLastCharacter();
         CreateProfileDir();
@@ -104,6 +85,8 @@ char const* PROFILE::GetProfileDir()
 char const* PROFILE::GetGameProfileDir()
 {
     Dir = Game->GetGameProfileDirg();
+    // Nothing below it is followed through a link.
+    QOR::SetGuardedFolder(Dir.c_str());
     return Dir.c_str();
 }
 
@@ -147,10 +130,15 @@ void PROFILE::SetLastCharacter()
 int PROFILE::GetLastCharacter()
 {
     std::string text;
-    bool tooLong = false;
-    if (!ReadSmallFile(Dir + "LC.pzl", kLastCharacterMaxBytes, text, tooLong)) return 0;
-    if (tooLong || !IsPlainPlayerName(text)) {
+    const int read = QOR::ReadRegularFile((Dir + "LC.pzl").c_str(), kLastCharacterMaxBytes, &text);
+    if (read != QOR::READ_OK && read != QOR::READ_TOO_LONG) return 0;
+    if (read == QOR::READ_TOO_LONG || !IsPlainPlayerName(text)) {
         std::printf("LC.pzl holds no usable player name; the default player %s is used\n", DefaultName().c_str());
+        return 0;
+    }
+    if (FolderIsUnusable(Dir + text)) {
+        std::printf("The folder of player %s is a link or no folder; the default player %s is used\n", text.c_str(),
+                    DefaultName().c_str());
         return 0;
     }
     std::printf("Readed last character is \n%s\n", text.c_str());
@@ -165,6 +153,7 @@ void PROFILE::LoadSettings()
                 Settings->Name);
     *Settings = PUZZLE_PLAYER_PROFILE();
     int32_t screen = DefaultScreen(Game->ResPixels, Game->SystemRes.x, Game->SystemRes.y);
+    if (PlayerDirUsable()) RemoveTemporaries(PlayerDir);
     bool loaded = PlayerDirUsable() &&
                   LoadProfileRecord(path.c_str(), *Settings, screen, Game->FullScreen) != PROFILE_RECORD_MISSING;
     if (!loaded) {
@@ -188,13 +177,13 @@ void PROFILE::LoadDefaultSettings()
     Game->CreateConfig(Game->resX, Game->resY, Settings->Full, false);
 }
 
-void PROFILE::SaveSettings()
+bool PROFILE::SaveSettings()
 {
     std::string path = std::string(GetPlayerDir()) + "set.bin";
     std::printf("Saving %s\n", path.c_str());
     Settings->Debug();
-    if (!PlayerDirUsable() || SaveProfileRecord(path.c_str(), *Settings) != 0)
-        std::printf("%s could not be written\n", path.c_str());
+    const bool saved = PlayerDirUsable() && SaveProfileRecord(path.c_str(), *Settings) == 0;
+    if (!saved) std::printf("%s could not be written\n", path.c_str());
     int w = Game->resX, h = Game->resY;
     switch (Settings->Screen) {
     case QOR::JENUM::SCREEN_RES_DESKTOP:
@@ -208,7 +197,8 @@ void PROFILE::SaveSettings()
     default: Settings->Full = Game->FullScreen; break;
     }
     Game->CreateConfig(w, h, Settings->Full, false);
-    std::printf("Saved %s\n", path.c_str());
+    if (saved) std::printf("Saved %s\n", path.c_str());
+    return saved;
 }
 
 void PROFILE::FreeFolders()
@@ -291,11 +281,15 @@ void PROFILE::ChoosePlayer(char const* name, bool announce)
 {
     if (!name) return;
     if (announce) std::printf("manager send new name\n");
-    if (IsPlainPlayerName(name, std::strlen(name))) {
-        Name = name;
-    } else {
+    if (!IsPlainPlayerName(name, std::strlen(name))) {
         Name = DefaultName();
         std::printf("The chosen name cannot be a folder name; the default player %s is used\n", Name.c_str());
+    } else if (FolderIsUnusable(Dir + name)) {
+        Name = DefaultName();
+        std::printf("The folder of player %s is a link or no folder; the default player %s is used\n", name,
+                    Name.c_str());
+    } else {
+        Name = name;
     }
     if (announce) std::printf("name lengh %zu\n", Name.size());
     SetLastCharacter();
@@ -307,11 +301,12 @@ void PROFILE::DeletePlayer(char const* name)
     if (!name || !IsPlainPlayerName(name, std::strlen(name))) return;
     std::string path = Dir + name;
     std::printf("DELETING %s\n", path.c_str());
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return;
     // A link goes as a link: what it points to is not the game's.
-    if (S_ISLNK(st.st_mode)) ::unlink(path.c_str());
-    else if (S_ISDIR(st.st_mode)) QOR::ifile.DirDel(path.c_str());
+    switch (QOR::GetPathKind(path.c_str())) {
+    case QOR::PATH_LINK: QOR::ifile.FileDel(path.c_str()); break;
+    case QOR::PATH_FOLDER: QOR::ifile.DirDel(path.c_str()); break;
+    default: break;
+    }
 }
 
 } // namespace GAME

@@ -57,7 +57,8 @@ public:
     int GetLastCharacter();
     void LoadSettings();
     void LoadDefaultSettings();
-    void SaveSettings();
+    // False when set.bin could not be written (game.xml is written either way).
+    bool SaveSettings();
 
     // Opens the player dialog with every player folder listed.
     void AddProfile();

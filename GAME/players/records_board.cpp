@@ -62,8 +62,14 @@ LIDER_BOARD::~LIDER_BOARD()
 
 void LIDER_BOARD::AddLider(LIDER_OPT entry)
 {
-    AddLiderSorted(Entries, std::move(entry));
+    Entries.push_back(std::move(entry));
     Slider->SetMax(static_cast<int>(Entries.size()) - kRows);
+    SortVect();
+}
+
+void LIDER_BOARD::SortVect()
+{
+    GAME::SortVect(Entries);
 }
 
 int LIDER_BOARD::Update(int, float)

@@ -36,7 +36,9 @@ public:
     explicit LIDER_BOARD(QOR::JFONT* font);
     ~LIDER_BOARD() override;
 
+    // Appends the entry, then SortVect().
     void AddLider(LIDER_OPT entry);
+    void SortVect();
     // RESULT_CANCEL on OK or Enter pressed this frame, else RESULT_NONE.
     int Update(int, float) override;
     int Render(int) override;

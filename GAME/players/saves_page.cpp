@@ -2,8 +2,6 @@
 // frames, paging, deleting.
 #include "GAME/players/saves_page.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,16 +13,6 @@
 #include "ST/widget/button.h"
 
 namespace GAME {
-
-namespace {
-
-std::string NativePath(std::string s)
-{
-    std::replace(s.begin(), s.end(), '\\', '/');
-    return s;
-}
-
-} // namespace
 
 int SavePercent(int joins, int count)
 {
@@ -79,21 +67,21 @@ int PUZZLE_SAVEPANEL::Fill(char const* folder)
     for (QOR::QORVECPTR<char*>* node = list; node; node = node->Next) {
         std::printf("detected save %s\n", node->Value);
         const std::string path = std::string(folder) + node->Value;
-        struct stat st {};
         KNOWN k;
-        // NOTE: only plain files are read: a folder named like a save opens as a file of
-        // nonsense size.
-        const bool plain = stat(GAME::NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        // NOTE: only plain files are read, never through a link: a folder named like a save
+        // opens as a file of nonsense size.
+        int64_t size = 0, stamp = 0;
+        const bool plain = QOR::RegularFileStamp(path.c_str(), &size, &stamp);
         if (plain) {
-            k.Size = st.st_size;
-            k.Stamp = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+            k.Size = size;
+            k.Stamp = stamp;
         }
         auto old = Known.find(path);
         if (plain && old != Known.end() && old->second.Size == k.Size && old->second.Stamp == k.Stamp) {
             k = old->second;
         } else if (plain) {
             ++FilesRead;
-            k.Usable = GAME::ReadSaveHeader(path.c_str(), &k.Header);
+            k.Usable = GAME::ReadSaveHeader(path.c_str(), &k.Header) && (!CanLoad || CanLoad(path.c_str()));
         }
         if (!k.Usable) std::printf("File not opened %s\n", path.c_str());
         seen[path] = k;

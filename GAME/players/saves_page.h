@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -49,6 +50,9 @@ public:
 
     // How many .pzl files the last Fill read from disk (the others were unchanged).
     int FilesRead = 0;
+    // Set by the owner: true for a save the game would load. Fill lists no other (and keeps
+    // the file); unset, every readable save is listed.
+    std::function<bool(char const* path)> CanLoad;
 
 private:
     struct KNOWN {

@@ -2,11 +2,6 @@
 // every field on the way in, and set.bin written atomically and read without following links.
 #include "GAME/records/profile_record.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -260,30 +255,19 @@ PROFILE_RECORD_LOAD LoadProfileRecord(char const* path, PUZZLE_PLAYER_PROFILE& r
 {
     if (mended) mended->clear();
     if (!path) return PROFILE_RECORD_MISSING;
-    // NOTE: O_NONBLOCK keeps a FIFO planted in a player folder from stalling the game.
-    int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return PROFILE_RECORD_MISSING;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return PROFILE_RECORD_MISSING;
-    }
     // One byte more than the record tells a longer file from an exact one.
-    uint8_t buf[PUZZLE_PLAYER_PROFILE::kImageSize + 1];
-    size_t got = 0;
-    while (got < sizeof buf) {
-        ssize_t n = ::read(fd, buf + got, sizeof buf - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-    }
-    ::close(fd);
+    std::string bytes;
+    uint64_t fileSize = 0;
+    const int read = QOR::ReadRegularFile(path, PUZZLE_PLAYER_PROFILE::kImageSize + 1, &bytes, &fileSize);
+    if (read != QOR::READ_OK && read != QOR::READ_TOO_LONG) return PROFILE_RECORD_MISSING;
+    const uint8_t* buf = reinterpret_cast<const uint8_t*>(bytes.data());
+    const size_t got = bytes.size();
 
     std::string bad = record.FromImage(buf, got < PUZZLE_PLAYER_PROFILE::kImageSize ? got : PUZZLE_PLAYER_PROFILE::kImageSize,
                                        screen, full);
     bool sized = got == PUZZLE_PLAYER_PROFILE::kImageSize;
     if (bad.empty() && sized) return PROFILE_RECORD_OK;
-    std::string size = sized ? "" : " holds " + std::to_string(st.st_size) + " bytes, not 76;";
+    std::string size = sized ? "" : " holds " + std::to_string(fileSize) + " bytes, not 76;";
     std::printf("%s:%s fields that take their defaults: %s\n", path, size.c_str(), bad.empty() ? "none" : bad.c_str());
     if (mended) *mended = bad;
     return PROFILE_RECORD_MENDED;

@@ -1,5 +1,9 @@
-// The question boxes: layout at the screen centre, answers by click or key, drawing.
+// The question boxes and the message box: layout at the screen centre, answers by click or
+// key, drawing.
 #include "GAME/records/question_box.h"
+
+#include <string>
+#include <vector>
 
 #include "GAME/settings/game_codes.h"
 #include "GAME/settings/settings_globals.h"
@@ -128,4 +132,65 @@ void PUZZLE_MESSAGE_RESOLUTION::Render()
         comix->Align = QOR::JENUM::HOT_SPOT_CENTER;
         comix->Rende(static_cast<int>(Pos.x), static_cast<int>(Pos.y), chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES);
     }
+}
+
+// ---- PUZZLE_MESSAGE_BOX ------------------------------------------------------------------------
+
+PUZZLE_MESSAGE_BOX::PUZZLE_MESSAGE_BOX(char const* text) : JSPRITE(chWINDOWMINI, 0), Text(text ? text : "")
+{
+    OkButton = new JBUTTONMAP4(chBUTTON_OK);
+    Reset();
+}
+
+PUZZLE_MESSAGE_BOX::~PUZZLE_MESSAGE_BOX()
+{
+    delete OkButton;
+}
+
+void PUZZLE_MESSAGE_BOX::Reset()
+{
+    const ZRM::iPOINT c = QOR::GetGame()->Middle;
+    const float cx = static_cast<float>(c.x), cy = static_cast<float>(c.y);
+    const float H = Height() * Scale.y;
+    Pos = ZRM::fPOINT(cx, cy);
+    // Where the questions' two buttons meet: the one button sits on the centre line.
+    OkButton->Pos = ZRM::fPOINT(cx, cy + H / 2 - OkButton->Height() / 4);
+}
+
+int PUZZLE_MESSAGE_BOX::Update(int, float)
+{
+    if (OkButton->Update(0, 0) == 1 || Pressed(QOR::JVK_RETURN) || Pressed(QOR::JVK_ESCAPE)) {
+        QOR::PlaySound(eButton);
+        return RESULT_OK;
+    }
+    return RESULT_NONE;
+}
+
+int PUZZLE_MESSAGE_BOX::Render(int)
+{
+    if (blackTranslucent) blackTranslucent->Render(0);
+    JSPRITE::Render(0);
+    if (comix && !Text.empty()) {
+        // Each line centred on its own: the font aligns by the first line only.
+        std::vector<std::string> lines;
+        for (size_t at = 0;;) {
+            const size_t end = Text.find('\n', at);
+            lines.push_back(Text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        const float step = static_cast<float>(comix->LineHeight > 0 ? comix->LineHeight : 20);
+        const float H = Height() * Scale.y;
+        // The text fills the window above the button.
+        const float middle = Pos.y - H * 0.06f;
+        float y = middle - step * static_cast<float>(lines.size() - 1) / 2;
+        comix->SetColor(static_cast<uint32_t>(C_FONT_MAIN_COLOR));
+        for (const std::string& line : lines) {
+            comix->Align = QOR::JENUM::HOT_SPOT_CENTER;
+            comix->Rende(static_cast<int>(Pos.x), static_cast<int>(y), line.c_str());
+            y += step;
+        }
+    }
+    OkButton->Render(0);
+    return 1;
 }

@@ -4,8 +4,6 @@
 #include "GAME/records/records.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -25,33 +23,8 @@ std::string LocalPath(char const* path)
     return s;
 }
 
-bool ReadFile(const std::string& path, std::string* out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out->assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
-}
-
-bool Exists(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return static_cast<bool>(in);
-}
-
-// An unreadable file keeps its bytes under the first free name "<path>.unreadable[-n]".
-bool MoveAside(const std::string& path, std::string* moved)
-{
-    for (int n = 1; n < 1000; ++n) {
-        std::string name = path + ".unreadable";
-        if (n > 1) name += "-" + std::to_string(n);
-        if (Exists(name)) continue;
-        if (std::rename(path.c_str(), name.c_str()) != 0) return false;
-        *moved = name;
-        return true;
-    }
-    return false;
-}
+// A progress file grows by some 80 bytes a game; far more than any player finishes.
+constexpr size_t kMaxProgressBytes = 64u << 20;
 
 struct StringWriter : pugi::xml_writer {
     std::string Text;
@@ -76,15 +49,21 @@ void CollectEntries(const pugi::xml_document& doc, std::vector<PROGRESS_ENTRY>* 
 
 int AppendProgress(char const* path, PROGRESS_ENTRY const& entry)
 {
-    std::printf("Saving score...\n");
     const std::string file = LocalPath(path);
     pugi::xml_document doc;
     std::string old;
-    if (ReadFile(file, &old)) {
+    const int read = QOR::ReadRegularFile(file.c_str(), kMaxProgressBytes, &old);
+    // Only a missing file is started anew: one that is there and cannot be read is not ours
+    // to replace.
+    if (read != QOR::READ_OK && read != QOR::READ_MISSING) {
+        std::printf("Progress file %s cannot be read; the game is not recorded\n", file.c_str());
+        return 1;
+    }
+    if (read == QOR::READ_OK) {
         pugi::xml_parse_result parsed = doc.load_buffer(old.data(), old.size());
         if (!parsed) {
             std::string moved;
-            if (!MoveAside(file, &moved)) {
+            if (!QOR::MoveFileAside(file.c_str(), &moved)) {
                 std::printf("Progress file %s cannot be read or moved aside; the game is not recorded\n", file.c_str());
                 return 1;
             }
@@ -132,7 +111,7 @@ bool ReadProgress(char const* path, std::vector<PROGRESS_ENTRY>* out)
 {
     out->clear();
     std::string bytes;
-    if (!ReadFile(LocalPath(path), &bytes)) return false;
+    if (QOR::ReadRegularFile(LocalPath(path).c_str(), kMaxProgressBytes, &bytes) != QOR::READ_OK) return false;
     return ParseProgress(bytes.data(), bytes.size(), out);
 }
 
@@ -162,9 +141,8 @@ REG* RegFromProgress(PROGRESS_ENTRY const& entry)
     return r;
 }
 
-void AddLiderSorted(std::vector<LIDER_OPT>& entries, LIDER_OPT entry)
+void SortVect(std::vector<LIDER_OPT>& entries)
 {
-    entries.push_back(std::move(entry));
     // One exchange pass: on a list that was ordered before the append it yields every entry
     // once, highest first, and fixes the order of equal scores.
     for (size_t i = 0; i < entries.size(); ++i) {

@@ -66,9 +66,9 @@ struct LIDER_OPT {
     int32_t Score = 0;
 };
 
-// Appends an entry to a list ordered highest score first and restores the order. Equal
-// scores come out as the board has always shown them: adding 9 to [A 5, B 5] gives
-// [9, B 5, A 5], adding 7 to that gives [9, 7, A 5, B 5].
-void AddLiderSorted(std::vector<LIDER_OPT>& entries, LIDER_OPT entry);
+// The board's one exchange pass, run after each append to a list ordered highest score
+// first: it restores the order. Equal scores come out as the board has always shown them:
+// adding 9 to [A 5, B 5] gives [9, B 5, A 5], adding 7 to that gives [9, 7, A 5, B 5].
+void SortVect(std::vector<LIDER_OPT>& entries);
 
 } // namespace GAME

@@ -1,6 +1,8 @@
 // The credits screen: layout, closing and the credit lines.
 #include "GAME/screens/authors.h"
 
+#include <algorithm>
+
 #include "GAME/screens/screens_local.h"
 #include "GAME/settings/game_codes.h"
 #include "GAME/settings/settings_globals.h"
@@ -60,9 +62,9 @@ int PUZZLE_AUTHORS::Render(int)
         {comix, tx, y - startTextVorkel + 65, chTEXT_AUTHORS_ARTIST_NAME},
         {big, tx, y - startTextMennira, chTEXT_AUTHORS_COMPANY_2},
         {comix, tx, y - startTextMennira + 40, chTEXT_AUTHORS_PROGRAMMER},
-        {comix, tx, y - startTextMennira + 65, chTEXT_AUTHORS_PROGRAMMER_NAME},
-        {comix, tx, y - startTextMennira + 160, chTEXT_AUTHORS_MANAGER},
-        {comix, tx, y - startTextMennira + 185, chTEXT_AUTHORS_MANAGER_NAME},
+        {comix, tx, static_cast<float>(ProgrammersY()), chTEXT_AUTHORS_PROGRAMMER_NAME},
+        {comix, tx, static_cast<float>(ManagerY()), chTEXT_AUTHORS_MANAGER},
+        {comix, tx, static_cast<float>(ManagerY() + 25), chTEXT_AUTHORS_MANAGER_NAME},
     };
     for (const Line& l : lines) {
         l.font->Align = QOR::JENUM::HOT_SPOT_CENTER;
@@ -74,6 +76,22 @@ int PUZZLE_AUTHORS::Render(int)
     }
     ButtonOk->Render(0);
     return 0;
+}
+
+int PUZZLE_AUTHORS::ProgrammersY() const
+{
+    return static_cast<int>(Pos.y - startTextMennira + 65);
+}
+
+int PUZZLE_AUTHORS::ManagerY() const
+{
+    const int y = static_cast<int>(Pos.y - startTextMennira + 160);
+    if (!comix || !chTEXT_AUTHORS_PROGRAMMER_NAME) return y;
+    // NOTE: the names' lines run down from their first; with our font the default five lines
+    // reached the manager's caption. It keeps an empty line below the last name, as the names
+    // keep between them.
+    const int below = ProgrammersY() + comix->GetStringHeight(chTEXT_AUTHORS_PROGRAMMER_NAME) + comix->LineHeight;
+    return std::max(y, below);
 }
 
 } // namespace GAME

@@ -26,6 +26,9 @@ public:
     // RESULT_OK (OK or Enter, with the click sound), else 0.
     int Update(int, float) override;
     int Render(int) override;
+    // The y of the programmers' names and of the manager's caption below them.
+    int ProgrammersY() const;
+    int ManagerY() const;
 };
 
 } // namespace GAME

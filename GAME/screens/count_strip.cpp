@@ -1,6 +1,8 @@
 // The piece-count strip: construction, layout, the frame's input and drawing.
 #include "GAME/screens/count_strip.h"
 
+#include <algorithm>
+
 #include "GAME/screens/screens_local.h"
 #include "GAME/settings/game_codes.h"
 #include "GAME/settings/settings_globals.h"
@@ -28,6 +30,23 @@ int QuadHeight(const JSPRITE* s)
 {
     return static_cast<int>(s->Quad.V[1].y - s->Quad.V[0].y);
 }
+
+// The screen's wooden frame covers the outer 32 pixels of the bottom edge, over the strip;
+// the parts keep a few pixels more from it and from each other.
+constexpr float kFrameBand = 32.0f;
+constexpr float kGap = 4.0f;
+
+// Half the height of a slider's row: its track or its step buttons, the taller.
+float TrackHalf(const QOR::JSLIDER_E* s)
+{
+    return 0.5f * std::max(s->TexH, static_cast<float>(s->ButtonMinus->ImageSize.y));
+}
+
+float CaptionHeight()
+{
+    return comix ? static_cast<float>(comix->GetStringHeight("0")) : 20.0f;
+}
+
 
 } // namespace
 
@@ -70,12 +89,19 @@ void PUZZLE_IMG_HCANGE_SCREEN::Reset()
     const float s = static_cast<float>(QuadHeight(CountSlider));
     const int h = QuadHeight(ButtonOk);
 
+    // NOTE: the rows lie as high as the pictures' own sizes need: at the strip's usual rows
+    // (75 and 45 below its middle) OK, Cancel and the count slider sat half under the frame,
+    // and each caption on the track below it.
+    const float bottom = H - kFrameBand - kGap;
+    const int buttonY = std::min(static_cast<int>(e + 30 + 45), static_cast<int>(bottom - h / 2));
+    const float row = 2 * TrackHalf(CountSlider) + CaptionHeight() + 2 * kGap;
+    const float countY = std::min(e + 0.7f * s + 30 + 15, bottom - TrackHalf(CountSlider));
     Panel->SetPos(W / 2, H - ph / 2);
-    ButtonOk->SetPos(W / 2 + pw / 4 + 50, static_cast<int>(e + 30 + 45));
-    ButtonCancel->SetPos(static_cast<int>(W / 2 + pw / 4 + h + 50), static_cast<int>(e + 30 + 45));
-    CountSlider->SetPos(W / 2 - 0.4f * pw, e + 0.7f * s + 30 + 15);
+    ButtonOk->SetPos(W / 2 + pw / 4 + 50, buttonY);
+    ButtonCancel->SetPos(static_cast<int>(W / 2 + pw / 4 + h + 50), buttonY);
+    CountSlider->SetPos(W / 2 - 0.4f * pw, countY);
     CountSlider->SetTotalSize(0.45f * pw);
-    DistortSlider->SetPos(W / 2 - 0.4f * pw, e - 0.7f * s + 30 + 30);
+    DistortSlider->SetPos(W / 2 - 0.4f * pw, std::min(e - 0.7f * s + 30 + 30, countY - row));
     DistortSlider->SetTotalSize(0.45f * pw);
     RotationBox->SetPos(W / 2 + pw / 8 + 30, static_cast<int>(e + 30 - 13));
     RotationLabel->SetPos(static_cast<int>(RotationBox->Pos.x), static_cast<int>(RotationBox->Pos.y) - 23);
@@ -109,7 +135,7 @@ void PUZZLE_IMG_HCANGE_SCREEN::Render(int distort, int pieces)
     ButtonOk->Render(0);
     ButtonCancel->Render(0);
     CountSlider->Render(0);
-    const float lift = 1.5f * CountSlider->KnobRadius;
+    const float lift = CaptionLift();
     // Formats checked by the settings loader: each reads one int at most.
     comix->Render(static_cast<int>(CountSlider->PosX + 20), static_cast<int>(CountSlider->PosY - lift),
                   chTEXT_IMG_CHANGE_SCREEN_COUNT, pieces);
@@ -137,4 +163,10 @@ bool PUZZLE_IMG_HCANGE_SCREEN::GetRotAccept()
 int PUZZLE_IMG_HCANGE_SCREEN::GetWidth()
 {
     return QuadHeight(Panel);
+}
+
+float PUZZLE_IMG_HCANGE_SCREEN::CaptionLift()
+{
+    // Clear of the track below the caption.
+    return TrackHalf(CountSlider) + kGap + 0.5f * CaptionHeight();
 }

@@ -42,4 +42,6 @@ public:
     // NOTE: the panel's height, despite the name: the owner subtracts it from the screen
     // height to fit the preview above the strip.
     int GetWidth();
+    // How far above a slider's centre line its caption's middle is drawn.
+    float CaptionLift();
 };

@@ -35,16 +35,6 @@ JSPRITE* Centred(JSPRITE* s, int w, int h)
     return s;
 }
 
-float QuadW(const JSPRITE* s)
-{
-    return s->Quad.V[3].x - s->Quad.V[0].x;
-}
-
-float QuadH(const JSPRITE* s)
-{
-    return s->Quad.V[1].y - s->Quad.V[0].y;
-}
-
 } // namespace
 
 // ---- CHOICE_COLOR --------------------------------------------------------------------------
@@ -114,7 +104,7 @@ PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* settings) : JSPR
 
     const ZRM::iPOINT c = Game->Middle;
     SetPos(c.x, c.y);
-    const float x = Pos.x, y = Pos.y, W = QuadW(this), H = QuadH(this);
+    const float x = Pos.x, y = Pos.y, W = Width(), H = Height();
     auto place = [](JSPRITE* s, float px, float py) { s->SetPos(static_cast<int>(px), static_cast<int>(py)); };
 
     SliderMusic = new QOR::JSLIDER_E(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS);
@@ -127,12 +117,12 @@ PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* settings) : JSPR
     BoxCursor->Checked = settings->Cursor ? 1 : 0;
     place(BoxCursor, x - 50, y + 46);
     ButtonOk = new JBUTTONMAP4(chBUTTON_OK);
-    place(ButtonOk, x - QuadW(ButtonOk) / 8, y + H / 2 - QuadH(ButtonOk) / 4);
+    place(ButtonOk, x - ButtonOk->Width() / 8, y + H / 2 - ButtonOk->Height() / 4);
     ButtonCancel = new JBUTTONMAP4(chBUTTON_CANCEL);
-    place(ButtonCancel, x + QuadW(ButtonCancel) / 8, y + H / 2 - QuadH(ButtonCancel) / 4);
+    place(ButtonCancel, x + ButtonCancel->Width() / 8, y + H / 2 - ButtonCancel->Height() / 4);
     Gear = new JSPRITE(chGEAR, 0);
     const float t = static_cast<float>(big->GetStringLenght(chTEXT_SETTINGS_GAME_HEADER));
-    place(Gear, x + t / 2 + QuadW(Gear) / 2 + 20, y - 0.37f * H);
+    place(Gear, x + t / 2 + Gear->Width() / 2 + 20, y - 0.37f * H);
     Fortepiano = new JSPRITE(chFORTEPIANO, 0);
     place(Fortepiano, x - 130, y - 0.05f * H);
     Violin = new JSPRITE(chVIOLIN, 0);
@@ -189,7 +179,7 @@ int PUZZLE_OPTIONS_GAME::Render(int)
     Gear->Render(0);
     Violin->Render(0);
     Fortepiano->Render(0);
-    const float x = Pos.x, y = Pos.y, W = QuadW(this), H = QuadH(this);
+    const float x = Pos.x, y = Pos.y, W = Width(), H = Height();
     const uint32_t colour = static_cast<uint32_t>(C_FONT_MAIN_COLOR);
     big->SetColor(colour);
     big->Align = QOR::JENUM::HOT_SPOT_CENTER;

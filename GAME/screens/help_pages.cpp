@@ -7,6 +7,8 @@
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/font/font.h"
+#include "ST/input/input.h"
+#include "ST/shell/shell.h"
 #include "ST/sound/sound.h"
 #include "ST/widget/button.h"
 
@@ -61,8 +63,9 @@ FAQ_SCREEN::~FAQ_SCREEN()
 int FAQ_SCREEN::Update(int, float)
 {
     Timer += Game->GetDt();
-    // NOTE: also before the page shows: Enter, or a click where OK will be, closes it.
-    if (ButtonOk->Update(0, 0) == 1 || GAME::screens::EnterPressed()) {
+    // NOTE: Enter closes the page also before it shows; a click only once it is seen, as one
+    // before belongs to the board.
+    if ((Visible && ButtonOk->Update(0, 0) == 1) || GAME::screens::EnterPressed()) {
         QOR::PlaySound(eButton);
         return RESULT_OK;
     }
@@ -72,6 +75,9 @@ int FAQ_SCREEN::Update(int, float)
 int FAQ_SCREEN::Render(int)
 {
     if (!(Timer > kDelay)) return 0;
+    // A button held then was pressed on the board: the page waits until the board has had
+    // its release.
+    if (!Visible && (Game->Input.Lkm() > 0 || Game->Input.Rkm() > 0)) return 0;
     Visible = true;
     const float x = Pos.x, y = Pos.y, W = QuadW(this), H = QuadH(this);
     JSPRITE::Render(0);

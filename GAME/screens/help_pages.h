@@ -1,7 +1,7 @@
 // The help pages shown over the play screen (FAQ_SCREEN): how to move (and turn) pieces,
-// shown 3 seconds into a game so that the board is seen first, and how the pocket works,
-// shown at once when the board asks. The hub reads Visible: a page not yet shown lets the
-// frame go on to the board.
+// shown 3 seconds into a game (and no mouse button held) so that the board is seen first, and
+// how the pocket works, shown at once when the board asks. The hub reads Visible: a page not
+// yet shown takes no clicks and lets the frame go on to the board.
 // Depends on the toolkit buttons, the settings globals and the shared fonts and sounds.
 #pragma once
 
@@ -28,7 +28,8 @@ public:
     explicit FAQ_SCREEN(int type);
     ~FAQ_SCREEN() override;
 
-    // RESULT_OK when the page is to close (OK or Enter, shown or not yet), else RESULT_NONE.
+    // RESULT_OK when the page is to close (OK once shown, Enter shown or not yet), else
+    // RESULT_NONE.
     int Update(int, float) override;
     int Render(int) override;
 };

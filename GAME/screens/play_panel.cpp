@@ -20,7 +20,7 @@ BUTTONACT* MakeTool(char const* picture, char const* tip)
     BUTTONACT* tool = new BUTTONACT(picture, static_cast<void (*)()>(nullptr));
     tool->TipText = tip ? tip : "";
     tool->TipFont = comix;
-    tool->TipBackColor = 0x88000000u;
+    tool->TipBackColor = kLabelPaperColor;
     tool->TipBorderColor = 0xFFFFCC00u;
     return tool;
 }

@@ -53,8 +53,8 @@ int ITEM_SCORE::Render(int y)
     big->Render(static_cast<int>(x - 250), y, "%i.", Number);
 
     qor->SetAnisotropic(true);
-    const int pw = static_cast<int>(Picture->Quad.V[3].x - Picture->Quad.V[0].x);
-    const int ph = static_cast<int>(Picture->Quad.V[1].y - Picture->Quad.V[0].y);
+    const int pw = static_cast<int>(Picture->Width());
+    const int ph = static_cast<int>(Picture->Height());
     if (whiteSplain) {
         whiteSplain->SetSizePix(pw + 10, ph + 10);
         whiteSplain->CalculateHotSpot(QOR::JENUM::HOT_SPOT_CENTER);
@@ -87,8 +87,8 @@ SCORE_BOARD::SCORE_BOARD(QOR::JFONT* font) : JSPRITE(chSTBACK, 0), Font(font), F
     Slider->SetTotalSize(420);
     Slider->SetPos(static_cast<float>(c.x + 320), Header->Pos.y + 40);
     Slider->SetMax(0);
-    const float drawnH = (Quad.V[1].y - Quad.V[0].y) * Scale.y;
-    const float buttonH = (OkButton->Quad.V[1].y - OkButton->Quad.V[0].y) * OkButton->Scale.y;
+    const float drawnH = Height() * Scale.y;
+    const float buttonH = OkButton->Height() * OkButton->Scale.y;
     OkButton->SetPos(c.x, static_cast<int>(c.y + drawnH / 2 - buttonH / 4));
 }
 

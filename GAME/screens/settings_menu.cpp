@@ -17,16 +17,6 @@ namespace GAME {
 
 namespace {
 
-float QuadW(const JSPRITE* s)
-{
-    return s->Quad.V[3].x - s->Quad.V[0].x;
-}
-
-float QuadH(const JSPRITE* s)
-{
-    return s->Quad.V[1].y - s->Quad.V[0].y;
-}
-
 QOR::JSLIDER_E* VolumeSlider(float length, float volume)
 {
     QOR::JSLIDER_E* s = new QOR::JSLIDER_E(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS);
@@ -64,7 +54,7 @@ PUZZLE_SETTINGS::PUZZLE_SETTINGS(char const*, char const*, char const*, char con
     FastCollector = settings->FastCollector;
     Font = font;
 
-    const float W = QuadW(this);
+    const float W = Width();
     SliderMusic = VolumeSlider(W / 2.5f, settings->MusicVolume);
     SliderSound = VolumeSlider(W / 2.5f, settings->SoundVolume);
     BoxCursor = Box(checkBox, settings->Cursor);
@@ -105,7 +95,7 @@ void PUZZLE_SETTINGS::Reset()
 {
     const ZRM::iPOINT c = Game->Middle;
     SetPos(c.x, c.y);
-    const float x = Pos.x, y = Pos.y, W = QuadW(this), H = QuadH(this);
+    const float x = Pos.x, y = Pos.y, W = Width(), H = Height();
     auto place = [](JSPRITE* s, float px, float py) { s->SetPos(static_cast<int>(px), static_cast<int>(py)); };
 
     SliderMusic->SetPos(x - 50, y - 0.2f * H);
@@ -113,14 +103,14 @@ void PUZZLE_SETTINGS::Reset()
     place(BoxCursor, x - 50, y + 46);
     place(BoxFastCollector, x + W / 2 - 115, y + 46);
     // Half a frame of a four-frame strip either side of the centre.
-    const float half = QuadW(ButtonOk) / 8, flat = QuadW(ButtonResolution) / 8;
+    const float half = ButtonOk->Width() / 8, flat = ButtonResolution->Width() / 8;
     place(ButtonResolution, c.x - flat, y + 0.25f * H);
     place(ButtonAuthors, c.x + flat, y + 0.25f * H);
     place(ButtonOk, c.x - half, y + H * BUTTONSOKANDCANCELINDENTY);
     place(ButtonCancel, c.x + half, y + H * BUTTONSOKANDCANCELINDENTY);
     // NOTE: measured on the in-game options header, which shares the menu header's text.
     const float t = static_cast<float>(big->GetStringLenght(chTEXT_SETTINGS_GAME_HEADER));
-    place(Gear, x + t / 2 + QuadW(Gear) / 2 + 40, y - 0.37f * H);
+    place(Gear, x + t / 2 + Gear->Width() / 2 + 40, y - 0.37f * H);
     place(Fortepiano, x - 130, y - 0.05f * H);
     place(Violin, x - 130, y - 0.2f * H);
     if (Resolution) Resolution->Reset();
@@ -184,7 +174,7 @@ int PUZZLE_SETTINGS::Render(int)
         return 0;
     }
     const ZRM::iPOINT c = Game->Middle;
-    const float x = Pos.x, y = Pos.y, W = QuadW(this), H = QuadH(this);
+    const float x = Pos.x, y = Pos.y, W = Width(), H = Height();
     JSPRITE::Render(0);
     Gear->Render(0);
     Violin->Render(0);

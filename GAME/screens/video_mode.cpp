@@ -2,6 +2,7 @@
 // into the record, the countdown and going back to the mode of entry.
 #include "GAME/screens/video_mode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "GAME/screens/screens_local.h"
@@ -113,7 +114,15 @@ void CHEBOX_TEXT::Render()
 {
     Box->Render(0);
     Font->Align = QOR::JENUM::HOT_SPOT_LEFT_CENTER;
-    Font->Rende(Pos.x + 30, Pos.y, Text.c_str());
+    Font->Rende(Pos.x + 30, CaptionY(), Text.c_str());
+}
+
+int CHEBOX_TEXT::CaptionY() const
+{
+    // NOTE: lines run down from the first; the desktop's caption (a line break, the word, then
+    // the size) would otherwise stand below its box.
+    const int breaks = static_cast<int>(std::count(Text.begin(), Text.end(), '\n'));
+    return Pos.y - breaks * Font->LineHeight / 2;
 }
 
 bool CHEBOX_TEXT::Ticked() const

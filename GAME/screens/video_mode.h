@@ -63,6 +63,8 @@ public:
     // 1 when a left press toggled the box.
     int Update();
     void Render();
+    // The y of the caption's first line: a caption of several lines is centred on the box.
+    int CaptionY() const;
     bool Ticked() const;
     void SetTicked(bool on);
 };

@@ -3,8 +3,11 @@
 // globals (settings_globals.h). Depends on QOR::ifile and pugixml.
 #pragma once
 
-// Reads the three files into the globals; writes each missing file first. Called once by
-// the program entry, after LoadPackPasswords and LoadEdition, before the shell starts.
+// Reads the three files into the globals; writes each missing file first. A file that cannot
+// be written or read back gives the built-in defaults, with one console line; a damaged one is
+// kept beside as "<name>.unreadable" and replaced by the default file where the folder lets
+// it. Called once by the program entry, after LoadPackPasswords and LoadEdition, before the
+// shell starts.
 void LoadConfig();
 
 // Default writers; LoadConfig calls each one only when its file is missing.

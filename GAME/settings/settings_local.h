@@ -6,7 +6,16 @@
 
 #include "GAME/settings/settings_tables.h"
 
+namespace pugi {
+class xml_document;
+}
+
 namespace GAME {
+
+// The default file of resource.xml, config.xml or strings.xml (by its name): built into doc,
+// or written whole in the working folder (false when it cannot be).
+void BuildDefaultDocument(pugi::xml_document& doc, const char* file);
+bool WriteDefaultFile(const char* file);
 
 // A zero-terminated heap copy of exactly the text's length plus one byte; never freed
 // (the copies stay reachable so leak checkers do not count them).

@@ -1,9 +1,11 @@
 // LoadConfig: writes each missing settings file with its defaults and reads resource.xml,
 // config.xml and strings.xml into the settings globals, one pugixml document reused.
 // resource.xml is read partly by position (its first root child, and group leaves by their
-// place); config.xml and strings.xml by element name only.
+// place); config.xml and strings.xml by element name only. A file that cannot be written or
+// read back gives the built-in defaults, never empty settings.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <pugixml.hpp>
 
@@ -100,10 +102,39 @@ void ReadByName(const pugi::xml_document& doc, const char* file, const std::vect
     }
 }
 
+// The file as written, or the built-in defaults when it cannot be written or read back. A
+// damaged file is kept beside under another name and the default file is written in its
+// place where the folder lets it.
 void LoadInto(pugi::xml_document& doc, const char* path, void (*saveDefault)())
 {
     if (!QOR::ifile.CheckFileExist(path)) saveDefault();
-    doc.load_file(path, pugi::parse_default, pugi::encoding_auto);
+    if (doc.load_file(path, pugi::parse_default, pugi::encoding_auto)) return;
+    BuildDefaultDocument(doc, path);
+    if (!QOR::ifile.CheckFileExist(path)) {
+        std::printf("%s cannot be written; the game runs on its built-in defaults\n", path);
+        return;
+    }
+    std::string moved;
+    if (QOR::MoveFileAside(path, &moved) && WriteDefaultFile(path))
+        std::printf("%s cannot be read; it is kept as %s and the default file is written in its place\n", path,
+                    moved.c_str());
+    else
+        std::printf("%s cannot be read and cannot be replaced here; the game runs on its built-in defaults\n", path);
+}
+
+// The video mode's countdown: 0 or less would undo every change at once, and a huge value
+// would never end.
+void BoundResetTime()
+{
+    constexpr float kLowest = 1, kHighest = 600;
+    const float t = C_TIME_FOR_RESET_VIDEO_MODE;
+    if (t >= kLowest && t <= kHighest) return;
+    float fallback = 15;
+    for (const SettingRow& row : ConfigRows())
+        if (row.target == &C_TIME_FOR_RESET_VIDEO_MODE) fallback = static_cast<float>(row.number);
+    std::printf("%s: time_for_reset_video_mode %g is outside %g..%g s; %g is used\n", kConfigFile, t, kLowest,
+                kHighest, fallback);
+    C_TIME_FOR_RESET_VIDEO_MODE = fallback;
 }
 
 } // namespace
@@ -121,6 +152,7 @@ void LoadConfig()
     std::printf("load config...\n");
     GAME::LoadInto(doc, GAME::kConfigFile, SaveDefaultConfig);
     GAME::ReadByName(doc, GAME::kConfigFile, GAME::ConfigRows());
+    GAME::BoundResetTime();
 
     std::printf("load strings...\n");
     GAME::LoadInto(doc, GAME::kStringsFile, SaveDefaultStrings);

@@ -42,36 +42,66 @@ void BuildDefaults(pugi::xml_document& doc, const char* rootName, const std::vec
     }
 }
 
-void SaveDefaults(const char* path, const char* rootName, const std::vector<SettingRow>& rows, unsigned flags,
-                  pugi::xml_encoding encoding)
+struct DEFAULT_FILE {
+    const char* path;
+    const char* root;
+    const std::vector<SettingRow>& (*rows)();
+    unsigned flags;
+    pugi::xml_encoding encoding;
+};
+
+const DEFAULT_FILE kDefaultFiles[] = {
+    {kResourceFile, "resource", ResourceRows, pugi::format_write_bom, pugi::encoding_auto},
+    {kConfigFile, "config", ConfigRows, pugi::format_indent, pugi::encoding_auto},
+    {kStringsFile, "strings", StringRows, pugi::format_indent, pugi::encoding_utf8},
+};
+
+const DEFAULT_FILE* FindDefaultFile(const char* path)
 {
-    pugi::xml_document doc;
-    BuildDefaults(doc, rootName, rows);
-    // Written whole or not at all: a half-written file would be read as the settings.
-    std::ostringstream out;
-    doc.save(out, "\t", flags, encoding);
-    const std::string bytes = out.str();
-    QOR::ReplaceFileAtomic(path, bytes.data(), bytes.size());
+    for (const DEFAULT_FILE& f : kDefaultFiles)
+        if (SameName(f.path, path)) return &f;
+    return nullptr;
 }
 
 } // namespace
+
+void BuildDefaultDocument(pugi::xml_document& doc, const char* file)
+{
+    doc.reset();
+    if (const DEFAULT_FILE* f = FindDefaultFile(file)) BuildDefaults(doc, f->root, f->rows());
+}
+
+bool WriteDefaultFile(const char* file)
+{
+    const DEFAULT_FILE* f = FindDefaultFile(file);
+    if (!f) return false;
+    pugi::xml_document doc;
+    BuildDefaults(doc, f->root, f->rows());
+    // Written whole or not at all: a half-written file would be read as the settings.
+    std::ostringstream out;
+    doc.save(out, "\t", f->flags, f->encoding);
+    const std::string bytes = out.str();
+    return QOR::ReplaceFileAtomic(f->path, bytes.data(), bytes.size()) == 0;
+}
+
 } // namespace GAME
 
 void SaveDefaultResource()
 {
     std::printf("SAVE_DEFAULT_RESOURCE ...\n");
     std::printf("%s\n", QOR::ifile.GetCurrentDir());
-    GAME::SaveDefaults(GAME::kResourceFile, "resource", GAME::ResourceRows(), pugi::format_write_bom,
-                       pugi::encoding_auto);
-    std::printf("SAVE_DEFAULT_RESOURCE   OK\n");
+    if (GAME::WriteDefaultFile(GAME::kResourceFile))
+        std::printf("SAVE_DEFAULT_RESOURCE   OK\n");
+    else
+        std::printf("SAVE_DEFAULT_RESOURCE   FAILED: %s cannot be written here\n", GAME::kResourceFile);
 }
 
 void SaveDefaultConfig()
 {
-    GAME::SaveDefaults(GAME::kConfigFile, "config", GAME::ConfigRows(), pugi::format_indent, pugi::encoding_auto);
+    GAME::WriteDefaultFile(GAME::kConfigFile);
 }
 
 void SaveDefaultStrings()
 {
-    GAME::SaveDefaults(GAME::kStringsFile, "strings", GAME::StringRows(), pugi::format_indent, pugi::encoding_utf8);
+    GAME::WriteDefaultFile(GAME::kStringsFile);
 }

@@ -20,6 +20,11 @@ class PARTIC;
 extern QOR::JFONT* loadingFont;
 extern QOR::JFONT* expenseFont;
 
+// Paper under the texts in the main (dark blue) colour that lie over pictures and the table:
+// the texture of sprInfoBack (the frames' badges) and the fill of the tooltips. On the
+// half-black of old that ink could not be read.
+inline constexpr unsigned kLabelPaperColor = 0xF0FFF8E6u;
+
 // ---- sprites ------------------------------------------------------------------------------
 extern JSPRITE* shadowSplain;
 extern JSPRITE* whiteSplain;

@@ -68,14 +68,11 @@ static bool ReadAll(const std::string& path, std::string& out)
 char* iFile::FileRead(char const* path)
 {
     if (!path) return nullptr;
-    std::string p = ToPath(path);
-    if (!CheckFileExist(path)) {
-        FILE* f = std::fopen(p.c_str(), "wb");
-        if (!f) return nullptr;
-        std::fclose(f);
-    }
+    if (GetPathKind(path) == PATH_NONE && ReplaceFileAtomic(path, "", 0) != 0) return nullptr;
     std::string text;
-    if (!ReadAll(p, text)) return nullptr;
+    // Whole-file reads are for small texts; more than this is not one of them.
+    constexpr size_t kMaxText = 64u << 20;
+    if (ReadRegularFile(path, kMaxText, &text) != READ_OK) return nullptr;
     char* out = new char[text.size() + 1];
     std::memcpy(out, text.data(), text.size());
     out[text.size()] = 0;
@@ -85,10 +82,15 @@ char* iFile::FileRead(char const* path)
 int iFile::FileDel(char const* path)
 {
     if (!path) return 1;
-    std::string p = ToPath(path);
+    std::string leaf;
+    const int dir = filedetail::OpenParent(ToPath(path), &leaf);
+    if (dir < 0) return 1;
+    // A link goes as a link; what it points to is left alone.
     struct stat st;
-    if (lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return 1;
-    return unlink(p.c_str()) == 0 ? 0 : 1;
+    const bool ok = fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode) &&
+                    unlinkat(dir, leaf.c_str(), 0) == 0;
+    close(dir);
+    return ok ? 0 : 1;
 }
 
 int iFile::WriteInFileBack(char const* path, char const* text)
@@ -149,12 +151,33 @@ int iFile::SaveData(char const* path, void* data, int size)
 int iFile::LoadData(char const* path, void* data, int size)
 {
     if (!path || size < 0 || (size > 0 && !data)) return 1;
-    FILE* f = std::fopen(ToPath(path).c_str(), "rb");
-    if (!f) return 1;
+    std::string bytes;
+    const int r = ReadRegularFile(path, (size_t)size, &bytes);
+    if (r != READ_OK && r != READ_TOO_LONG) return 1;
     // A shorter file leaves the rest of the record as it was.
-    if (size > 0) (void)!std::fread(data, 1, (size_t)size, f);
-    std::fclose(f);
+    if (!bytes.empty()) std::memcpy(data, bytes.data(), bytes.size());
     return 0;
+}
+
+bool MoveFileAside(char const* path, std::string* moved)
+{
+    if (!path || !*path) return false;
+    std::string leaf;
+    const std::string from = ToPath(path);
+    const int dir = filedetail::OpenParent(from, &leaf);
+    if (dir < 0) return false;
+    bool done = false;
+    for (int n = 1; n < 1000 && !done; ++n) {
+        std::string name = leaf + ".unreadable";
+        if (n > 1) name += "-" + std::to_string(n);
+        struct stat st;
+        if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
+        if (renameat(dir, leaf.c_str(), dir, name.c_str()) != 0) break;
+        if (moved) *moved = from.substr(0, from.size() - leaf.size()) + name;
+        done = true;
+    }
+    close(dir);
+    return done;
 }
 
 } // namespace QOR

@@ -105,4 +105,36 @@ std::string DocumentsPath();
 // the new one whole. 0 on success, 1 on failure (the old file is then untouched).
 int ReplaceFileAtomic(char const* path, void const* data, size_t size);
 
+// Player files. Below the guarded folder (the game's profile folder) nothing is read,
+// listed, written or deleted through a symbolic link: every file and folder operation here
+// walks the path below it folder by folder without following one, and readers take only
+// regular files. The guarded folder itself may be reached through links.
+void SetGuardedFolder(char const* folder);
+
+enum PATH_KIND { PATH_NONE, PATH_FILE, PATH_FOLDER, PATH_LINK, PATH_OTHER };
+// What the path names, the last component not followed; PATH_OTHER also when a folder on the
+// way cannot be passed (a link below the guarded folder).
+PATH_KIND GetPathKind(char const* path);
+
+enum READ_RESULT { READ_OK, READ_MISSING, READ_NOT_PLAIN, READ_TOO_LONG, READ_FAILED };
+// Reads a regular file whole into out when it holds at most limit bytes (READ_OK); a longer
+// one gives its first limit bytes and READ_TOO_LONG. A link, a FIFO, a folder or a path
+// through a link is READ_NOT_PLAIN and is not opened for reading. fileSize, when given, is
+// the file's size.
+int ReadRegularFile(char const* path, size_t limit, std::string* out, uint64_t* fileSize = nullptr);
+
+// Size in bytes and modification time in nanoseconds of a regular file; false for anything
+// else, or a path through a link.
+bool RegularFileStamp(char const* path, int64_t* size, int64_t* stamp);
+
+// "<name>.tmp.XXXXXX", a temporary file of ReplaceFileAtomic.
+bool IsTemporaryName(char const* name);
+// Removes the temporaries a killed ReplaceFileAtomic left in the folder (plain files of that
+// exact pattern only, never through a link); the number removed.
+int RemoveStaleTemporaries(char const* folder);
+
+// Moves a file that cannot be read out of the way, keeping its bytes under the first free
+// name "<path>.unreadable", "<path>.unreadable-2", ...; false when it cannot be moved.
+bool MoveFileAside(char const* path, std::string* moved);
+
 } // namespace QOR

@@ -1,5 +1,5 @@
 // Folder helpers: creation, recursive deletion that never leaves the folder through a
-// symbolic link, listing with Windows-style masks in a fixed order, and the user's
+// symbolic link (and reaches it through none below the guarded folder), listing with Windows-style masks in a fixed order, and the user's
 // documents folder from the XDG user-dirs file.
 #include "ST/file/file.h"
 #include "ST/file/file_local.h"
@@ -24,7 +24,12 @@ int iFile::CreateDir(char const* path)
 {
     if (!path) return 2;
     if (CheckFileExist(path)) return 1;
-    return mkdir(ToPath(path).c_str(), 0777) == 0 ? 0 : 2;
+    std::string leaf;
+    const int dir = filedetail::OpenParent(ToPath(path), &leaf);
+    if (dir < 0) return 2;
+    const int r = mkdirat(dir, leaf.c_str(), 0777);
+    close(dir);
+    return r == 0 ? 0 : 2;
 }
 
 // Deletes everything inside the folder open as fd, then closes fd. Works relative to the
@@ -63,14 +68,13 @@ static bool DeleteContents(int fd)
 int iFile::DirDel(char const* path)
 {
     if (!path) return 0;
-    std::string p = ToPath(path);
-    // A trailing slash would make the kernel follow a link named by the path itself.
-    while (p.size() > 1 && p.back() == '/') p.pop_back();
-    if (p.empty()) return 0;
-    int fd = open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return 0;
-    if (!DeleteContents(fd)) return 0;
-    return rmdir(p.c_str()) == 0 ? 1 : 0;
+    std::string leaf;
+    const int dir = filedetail::OpenParent(ToPath(path), &leaf);
+    if (dir < 0) return 0;
+    const int fd = openat(dir, leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const bool ok = fd >= 0 && DeleteContents(fd) && unlinkat(dir, leaf.c_str(), AT_REMOVEDIR) == 0;
+    close(dir);
+    return ok ? 1 : 0;
 }
 
 // Windows-style mask: '*' any run, '?' one character; "*.*" also takes names without a dot.
@@ -112,16 +116,22 @@ QORVECPTR<char*>* iFile::FindDir(char const* dir, char const* mask, int mode)
         m = m.substr(slash + 1);
     }
     if (mode != 0 && mode != 1) return nullptr;
-    DIR* h = opendir(d.empty() ? "." : d.c_str());
-    if (!h) return nullptr;
+    const int fd = filedetail::OpenFolder(d);
+    if (fd < 0) return nullptr;
+    DIR* h = fdopendir(fd);
+    if (!h) {
+        close(fd);
+        return nullptr;
+    }
     std::vector<std::string> names;
     while (dirent* e = readdir(h)) {
         const char* name = e->d_name;
         if (!std::strcmp(name, ".") || !std::strcmp(name, "..")) continue;
         if (!MaskMatch(m.c_str(), name)) continue;
         if (mode == 1) {
+            // NOTE: a link to a folder is listed as a folder; the player list leaves it out.
             struct stat st;
-            if (stat((d + name).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+            if (fstatat(fd, name, &st, 0) != 0 || !S_ISDIR(st.st_mode)) continue;
         }
         names.push_back(name);
     }

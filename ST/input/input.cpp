@@ -1,17 +1,18 @@
-// Counters of keys and mouse buttons: event entry points of the window procedure and the
-// ageing the shell runs once per loop iteration.
+// Counters of keys and mouse buttons: event entry points of the window procedure, the events
+// held back so that none hides another the game has not read yet, and the ageing the shell
+// runs once per loop iteration.
 #include "ST/input/input.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 
 namespace QOR {
 
 ST_INPUT::ST_INPUT()
+    : Pos(0, 0), PrevPos(0, 0), Offset(0, 0), LkmCount(0), RkmCount(0), MkmCount(0), Keys{}, LastChar(0),
+      CharEvent(false), Text{}
 {
-    std::memset(static_cast<void*>(this), 0, sizeof(*this));
 }
 
 void ST_INPUT::GetMousePos(float* x, float* y) const
@@ -44,11 +45,62 @@ bool ST_INPUT::IsMouseInFrame(int x, int y, int w, int h) const
     return x < Pos.x && Pos.x < x + w && y < Pos.y && Pos.y < y + h;
 }
 
-void ST_INPUT::EventMouseMove(int x, int y)
+void ST_INPUT::EventMouseMove(int x, int y) { Post({EVENT_KIND::Move, x, y}); }
+void ST_INPUT::EventMouseLkm(bool down) { Post({EVENT_KIND::Button, 0, down}); }
+void ST_INPUT::EventMouseRkm(bool down) { Post({EVENT_KIND::Button, 1, down}); }
+void ST_INPUT::EventMouseMkm(bool down) { Post({EVENT_KIND::Button, 2, down}); }
+void ST_INPUT::EventKeyDown(int vk) { Post({EVENT_KIND::KeyDown, vk, 1}); }
+void ST_INPUT::EventKeyUp(int vk) { Post({EVENT_KIND::KeyUp, vk, 0}); }
+void ST_INPUT::EventChar(wchar_t c, bool fresh) { Post({EVENT_KIND::Char, static_cast<int>(c), fresh}); }
+
+void ST_INPUT::Post(EVENT e)
 {
-    PrevPos = Pos;
-    Pos = ZRM::iPOINT(x, y);
-    Offset = ZRM::iPOINT(Pos.x - PrevPos.x, Pos.y - PrevPos.y);
+    // Once one event waits, every later one waits behind it: the order is kept.
+    if (!Held.empty() || MustWait(e)) {
+        Held.push_back(e);
+        return;
+    }
+    Apply(e);
+}
+
+int* ST_INPUT::ButtonCounter(int button)
+{
+    return button == 0 ? &LkmCount : button == 1 ? &RkmCount : &MkmCount;
+}
+
+bool ST_INPUT::KeyUnread(int except) const
+{
+    for (int i = 0; i < 256; ++i)
+        if (i != except && i != JVK_CAPITAL && Keys[i] == JENUM::KEY_PRESSED) return true;
+    return false;
+}
+
+// True when applying e now would hide something this frame's update has not read: a press
+// or release of the same button or key, the text typed since the last ageing, or the press of
+// another key (readers look at keys in an order of their own, not in the order they came).
+bool ST_INPUT::MustWait(EVENT const& e) const
+{
+    switch (e.Kind) {
+    case EVENT_KIND::Move:
+        // A press or release is read where it happened, not where the pointer went next.
+        for (int c : {LkmCount, RkmCount, MkmCount})
+            if (c == JENUM::BUTTON_PRESSED || c == JENUM::BUTTON_RELEASED) return true;
+        return false;
+    case EVENT_KIND::Button: {
+        const int c = e.A == 0 ? LkmCount : e.A == 1 ? RkmCount : MkmCount;
+        return e.B ? c == JENUM::BUTTON_RELEASED : c == JENUM::BUTTON_PRESSED;
+    }
+    case EVENT_KIND::KeyDown: {
+        const int vk = e.A & 0xFF;
+        return Keys[vk] == JENUM::KEY_RELEASED || CharEvent || KeyUnread(vk);
+    }
+    case EVENT_KIND::KeyUp:
+        return Keys[e.A & 0xFF] == JENUM::KEY_PRESSED;
+    case EVENT_KIND::Char:
+        // The text of the key-down just applied goes with it; a text of its own waits its turn.
+        return e.B && (CharEvent || KeyUnread(-1));
+    }
+    return false;
 }
 
 static void ButtonEvent(int& counter, bool down)
@@ -59,10 +111,6 @@ static void ButtonEvent(int& counter, bool down)
         counter = -1;
     }
 }
-
-void ST_INPUT::EventMouseLkm(bool down) { ButtonEvent(LkmCount, down); }
-void ST_INPUT::EventMouseRkm(bool down) { ButtonEvent(RkmCount, down); }
-void ST_INPUT::EventMouseMkm(bool down) { ButtonEvent(MkmCount, down); }
 
 // Keys whose text never raises a character event.
 static bool RaisesNoCharEvent(int vk)
@@ -77,8 +125,32 @@ static bool RaisesNoCharEvent(int vk)
     }
 }
 
-void ST_INPUT::EventKeyDown(int vk)
+void ST_INPUT::Apply(EVENT const& e)
 {
+    switch (e.Kind) {
+    case EVENT_KIND::Move:
+        PrevPos = Pos;
+        Pos = ZRM::iPOINT(e.A, e.B);
+        Offset = ZRM::iPOINT(Pos.x - PrevPos.x, Pos.y - PrevPos.y);
+        return;
+    case EVENT_KIND::Button:
+        ButtonEvent(*ButtonCounter(e.A), e.B != 0);
+        return;
+    case EVENT_KIND::KeyDown:
+        ApplyKeyDown(e.A);
+        return;
+    case EVENT_KIND::KeyUp:
+        ApplyKeyUp(e.A);
+        return;
+    case EVENT_KIND::Char:
+        ApplyChar(static_cast<wchar_t>(e.A), e.B != 0);
+        return;
+    }
+}
+
+void ST_INPUT::ApplyKeyDown(int vk)
+{
+    TranslateKey(vk);
     std::printf("%d\n", vk);
     vk &= 0xFF;
     if (vk == JVK_SHIFT) {
@@ -97,7 +169,7 @@ void ST_INPUT::EventKeyDown(int vk)
     if (Text[0] != 0) CharEvent = true;
 }
 
-void ST_INPUT::EventChar(wchar_t c, bool fresh)
+void ST_INPUT::ApplyChar(wchar_t c, bool fresh)
 {
     constexpr int kRoom = 15;
     if (fresh) {
@@ -112,7 +184,7 @@ void ST_INPUT::EventChar(wchar_t c, bool fresh)
     CharEvent = true;
 }
 
-void ST_INPUT::EventKeyUp(int vk)
+void ST_INPUT::ApplyKeyUp(int vk)
 {
     vk &= 0xFF;
     if (vk == JVK_SHIFT) {
@@ -136,6 +208,11 @@ int ST_INPUT::Update(int)
     LastChar = 0;
     CharEvent = false;
     Offset = ZRM::iPOINT(0, 0);
+    while (!Held.empty() && !MustWait(Held.front())) {
+        const EVENT e = Held.front();
+        Held.pop_front();
+        Apply(e);
+    }
     return 1;
 }
 

@@ -1,9 +1,13 @@
 // Polled keyboard and mouse state. The window procedure feeds it events (virtual-key codes,
 // logical mouse positions); game code reads the counters once per frame and the shell ages
-// them after each update step. Depends only on the base types.
+// them after each update step. An event that would hide one the game has not read yet (a
+// release in the frame of its press, a second typed text) is held back, with every event
+// after it, until the next ageing, so every press, release and character is seen in order.
+// Depends only on the base types.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 #include "ST/base/base.h"
 
@@ -67,6 +71,8 @@ public:
     wchar_t Text[30];
 
     ST_INPUT();
+    ST_INPUT(ST_INPUT const&) = default;
+    ST_INPUT& operator=(ST_INPUT const&) = default;
 
     uint8_t Key(int vk) const { return Keys[vk & 0xFF]; }
     int Lkm() const { return LkmCount; }
@@ -82,15 +88,18 @@ public:
     uint8_t GetLastChar() const { return CharEvent ? LastChar : 0; }
     uint8_t* GetKeysMap() { return Keys; }
     void DropMouse() { LkmCount = RkmCount = MkmCount = 0; }
+    // Ageing; then the events held back are applied, in order, until one must wait again.
     int Update(int);
+    // Events held back for the coming frames.
+    int HeldBack() const { return static_cast<int>(Held.size()); }
 
-    // Key-to-text translation of the window procedure: clears Text and fills it with the
-    // control character key vk gives under the state in Keys (Backspace, Tab, Enter, Escape,
-    // Ctrl with a letter); returns how many. Printable text comes from the keyboard layout
-    // through EventChar.
+    // Key-to-text translation of a key-down: clears Text and fills it with the control
+    // character key vk gives under the state in Keys (Backspace, Tab, Enter, Escape, Ctrl with
+    // a letter); returns how many. Printable text comes from the keyboard layout through
+    // EventChar.
     int TranslateKey(int vk);
 
-    // Event entry points of the window procedure.
+    // Event entry points of the window procedure. A key-down translates the key first.
     void EventMouseMove(int x, int y);
     void EventMouseLkm(bool down);
     void EventMouseRkm(bool down);
@@ -101,6 +110,24 @@ public:
     // anew when fresh (text that no key-down came just before). It raises a character event
     // unless it belongs to a key that raises none.
     void EventChar(wchar_t c, bool fresh);
+
+private:
+    enum class EVENT_KIND : uint8_t { Move, Button, KeyDown, KeyUp, Char };
+    struct EVENT {
+        EVENT_KIND Kind;
+        int A;      // x, button (0 left, 1 right, 2 middle), virtual key or character
+        int B;      // y, down, or fresh
+    };
+    std::deque<EVENT> Held;
+
+    void Post(EVENT e);
+    bool MustWait(EVENT const& e) const;
+    void Apply(EVENT const& e);
+    void ApplyKeyDown(int vk);
+    void ApplyKeyUp(int vk);
+    void ApplyChar(wchar_t c, bool fresh);
+    int* ButtonCounter(int button);
+    bool KeyUnread(int except) const;
 };
 
 } // namespace QOR

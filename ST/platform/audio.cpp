@@ -1,16 +1,19 @@
 // Audio on SDL and SDL_mixer: subsystem start, mixer device and chunk playback. Sounds are
 // decoded only in the formats the game ships (Ogg Vorbis and WAV, by their signature), and a
 // WAV whose chunks claim more bytes than the file holds is refused before SDL allocates them.
-// Vorbis is decoded with libvorbisfile (vorbis_chunk.cpp), so that sounds load side by side.
+// Vorbis is decoded with libvorbisfile (vorbis_chunk.cpp), so that sounds load side by side;
+// long ones (music) are decoded as they play (vorbis_stream.cpp).
 #include "ST/platform/audio.h"
 #include "ST/platform/file_bytes.h"
 #include "ST/platform/vorbis_chunk.h"
+#include "ST/platform/vorbis_stream.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -31,6 +34,14 @@ bool mixerOpen = false;
 
 // Sound files are well below this; a larger file is not read at all.
 constexpr long kMaxSoundFileBytes = 64L << 20;
+
+// A Vorbis sound that decodes to more than this (about 12 s at the game's 22050 Hz stereo) is
+// played from its compressed bytes: decoded whole, the two music tracks alone were most of the
+// start and a fifth of the game's memory.
+constexpr size_t kStreamBytes = size_t{1} << 20;
+
+// Streamed plays pick their channel themselves: one play at a time.
+std::mutex g_playLock;
 
 uint32_t Little32(const unsigned char* p)
 {
@@ -107,7 +118,10 @@ AudioChunk* ChunkLoadFile(const char* path)
 AudioChunk* ChunkLoadMemory(const void* data, size_t size)
 {
     if (!data || size == 0 || size > INT32_MAX || !Decodable(data, size)) return nullptr;
-    if (std::memcmp(data, "OggS", 4) == 0) return Wrap(DecodeVorbisChunk(data, size));
+    if (std::memcmp(data, "OggS", 4) == 0) {
+        if (Mix_Chunk* streamed = OpenStreamedChunk(data, size, kStreamBytes)) return Wrap(streamed);
+        return Wrap(DecodeVorbisChunk(data, size));
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return nullptr;
     // The mixer leaves the stream open on some failures when asked to close it: closed here.
@@ -118,12 +132,13 @@ AudioChunk* ChunkLoadMemory(const void* data, size_t size)
 
 void ChunkFree(AudioChunk* chunk)
 {
-    if (chunk) Mix_FreeChunk(Mix(chunk));
+    if (chunk && !FreeStreamedChunk(Mix(chunk))) Mix_FreeChunk(Mix(chunk));
 }
 
 const void* ChunkSamples(const AudioChunk* chunk, size_t* bytes)
 {
     const Mix_Chunk* c = reinterpret_cast<const Mix_Chunk*>(chunk);
+    if (IsStreamedChunk(c)) return StreamedChunkSamples(c, bytes);
     *bytes = c ? c->alen : 0;
     return c ? c->abuf : nullptr;
 }
@@ -142,6 +157,8 @@ int ChunkVolume(AudioChunk* chunk, int volume)
 int ChunkPlay(AudioChunk* chunk, int loops)
 {
     if (!chunk) return -1;
+    std::lock_guard<std::mutex> lock(g_playLock);
+    if (IsStreamedChunk(Mix(chunk))) return PlayStreamedChunk(Mix(chunk), loops);
     return Mix_PlayChannel(-1, Mix(chunk), loops);
 }
 

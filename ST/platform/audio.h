@@ -17,7 +17,8 @@ bool MixerOpen(int frequency, uint16_t format, int channels, int chunkSize);
 // Closes the mixer (when open) and stops the audio subsystem.
 void AudioShutdown();
 
-// Decode a whole sound (WAV, Ogg Vorbis, ...). Null on failure.
+// Load a sound (WAV, Ogg Vorbis, ...): decoded whole, or, for a long Vorbis stream, decoded as it
+// plays (ChunkSamples then decodes it whole on first use). Null on failure.
 AudioChunk* ChunkLoadFile(const char* path);
 AudioChunk* ChunkLoadMemory(const void* data, size_t size);
 void ChunkFree(AudioChunk* chunk);   // also halts channels still playing it

@@ -15,4 +15,11 @@ void MapLargeBuffers()
 #endif
 }
 
+void ReturnFreeMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace platform

@@ -9,4 +9,8 @@ namespace platform {
 // then on keeps them in its heap, where freed ones stay counted to the process.
 void MapLargeBuffers();
 
+// Hands the free pages inside the C library's heaps (every thread's) back to the system: after
+// a lot was freed at once, in the middle of what is still in use.
+void ReturnFreeMemory();
+
 } // namespace platform

@@ -15,31 +15,22 @@ namespace platform {
 
 namespace {
 
-struct MemoryStream {
-    const unsigned char* data;
-    size_t size;
-    size_t at;
-};
-
 size_t Read(void* out, size_t size, size_t count, void* source)
 {
-    auto* s = static_cast<MemoryStream*>(source);
+    auto* s = static_cast<VORBIS_BYTES*>(source);
     if (size == 0) return 0;
-    const size_t items = std::min(count, (s->size - s->at) / size);
-    std::memcpy(out, s->data + s->at, items * size);
-    s->at += items * size;
+    const size_t items = std::min(count, (s->Size - s->At) / size);
+    std::memcpy(out, s->Data + s->At, items * size);
+    s->At += items * size;
     return items;
 }
 
 // The whole stream as interleaved 16-bit samples in the machine's byte order.
 bool DecodeAll(const void* data, size_t size, std::vector<unsigned char>* pcm, int* rate, int* channels)
 {
-    MemoryStream stream{static_cast<const unsigned char*>(data), size, 0};
-    // Read straight through, never seeking: the whole stream is wanted in order, and the
-    // library's search of a seekable stream leaks on some damaged files.
-    const ov_callbacks callbacks{Read, nullptr, nullptr, nullptr};
+    VORBIS_BYTES stream{static_cast<const unsigned char*>(data), size, 0};
     OggVorbis_File file;
-    if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0) return false;
+    if (OpenVorbisBytes(&stream, &file) != 0) return false;
     const vorbis_info* info = ov_info(&file, -1);
     bool ok = info && info->channels > 0 && info->rate > 0;
     if (ok) {
@@ -70,6 +61,12 @@ bool DecodeAll(const void* data, size_t size, std::vector<unsigned char>* pcm, i
 }
 
 } // namespace
+
+int OpenVorbisBytes(VORBIS_BYTES* bytes, OggVorbis_File* file)
+{
+    const ov_callbacks callbacks{Read, nullptr, nullptr, nullptr};
+    return ov_open_callbacks(bytes, file, nullptr, 0, callbacks);
+}
 
 Mix_Chunk* DecodeVorbisChunk(const void* data, size_t size)
 {

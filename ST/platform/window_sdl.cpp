@@ -114,6 +114,11 @@ void WindowDestroy(void* window)
     if (window) SDL_DestroyWindow(static_cast<SDL_Window*>(window));
 }
 
+char const* WindowTitle(void* window)
+{
+    return window ? SDL_GetWindowTitle(static_cast<SDL_Window*>(window)) : "";
+}
+
 void WindowSetWindowed(void* window, int w, int h, bool centred)
 {
     SDL_Window* win = static_cast<SDL_Window*>(window);

@@ -27,6 +27,8 @@ char const* VideoDriverName();
 // An OpenGL-capable window with a w x h client area, hidden until shown.
 void* WindowCreate(char const* title, int w, int h, bool visible);
 void WindowDestroy(void* window);
+// The title the window carries (UTF-8); "" without a window.
+char const* WindowTitle(void* window);
 void WindowSetWindowed(void* window, int w, int h, bool centred);
 void WindowSetFullScreen(void* window);
 void WindowShow(void* window);

@@ -142,6 +142,9 @@ public:
     // Textures (thread-safe; callable without Init).
     uint32_t TextureLoad(char const* path);
     uint32_t TextureLoadZip(char* pack, char* name, char const* password);
+    // The size of a picture of the current pack (of the file system when none is set) as its
+    // header gives it, without decoding its pixels; false when it cannot be read.
+    bool PictureSize(char const* name, int* w, int* h);
     uint32_t TextureCreate(int w, int h);
     // count blank w x h textures at once, their handles in out[0..count-1]: textures meant to
     // be drawn together, which share GL textures so that quads on any of them go out in one
@@ -172,6 +175,12 @@ public:
     // Gives up the pixels in memory of a texture of its own once its GL copy is current (made
     // now if needed), as TextureWrite without keepInMemory leaves it. GL thread only; 0, or -1.
     int TextureKeepOnlyCopy(uint32_t tex);
+    // From now on a texture of its own that was never locked keeps only its GL copy once it
+    // is uploaded (those uploaded already give up their pixels now): a texture only drawn is
+    // not held twice. A later lock reads it back from GL, and a texture once locked keeps its
+    // pixels in memory; what was freed goes back to the system. For when the GL thread is the
+    // only one left using textures: on another thread such a lock fails. GL thread only.
+    void KeepGlCopiesOnly();
     int GetTextureW(uint32_t tex);
     int GetTextureH(uint32_t tex);
     ZRM::iPOINT GetTextureWH(uint32_t tex);

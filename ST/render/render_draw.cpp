@@ -69,6 +69,8 @@ void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels)
     t->Dirty = false;
     l.Uploads += 1;
     t->Version = l.Uploads;
+    if (l.GlCopiesOnly && !t->Locked && !t->Set && !t->Target && !t->Permanent && pixels == t->Pixels.data())
+        RenderKeepOnlyGl(t);
 }
 
 namespace {

@@ -41,6 +41,8 @@ struct QORGFX_LOCAL {
     uint64_t Batch = 1;              // serial of the pending command list
     uint64_t DrawCalls = 0;
     uint64_t Uploads = 0;
+    // Textures that were never locked give up their pixels once uploaded (see KeepGlCopiesOnly).
+    bool GlCopiesOnly = false;
     int Filter = platform::gl::FILTER_POINT;
     uint32_t SceneFramebuffer = 0;
     // The scene target holds nothing but SceneClearColor: cleared, and not drawn into since.
@@ -80,6 +82,8 @@ void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels = nullptr);
 // The texture's pixels in memory, allocated (zero) or read back from GL first when it has
 // none; null when that fails (out of memory, or GL copy only and not on the GL thread).
 uint32_t* RenderPixels(QORGFX& g, TEXTURE* t);
+// The texture keeps only its current GL copy; a lock reads the pixels back from it.
+void RenderKeepOnlyGl(TEXTURE* t);
 // Records n vertices of a primitive with texture tex under the current blend mode, filter
 // and transform; separate keeps it out of the previous command.
 void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint32_t tex, float pointSize,

@@ -9,6 +9,7 @@
 
 #include "ST/file/file.h"
 #include "ST/platform/image_sdl.h"
+#include "ST/platform/memory.h"
 #include "ST/render/render_local.h"
 #include "ST/render/texture_store.h"
 
@@ -107,8 +108,7 @@ uint32_t* RenderPixels(QORGFX& g, TEXTURE* t)
     return t->Pixels.data();
 }
 
-// The texture keeps only its current GL copy; a lock reads the pixels back from it.
-static void KeepOnlyGlCopy(TEXTURE* t)
+void RenderKeepOnlyGl(TEXTURE* t)
 {
     PIXELS().swap(t->Pixels);
     t->Lazy = false;
@@ -150,7 +150,7 @@ int QORGFX::TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory
     if (Device && gl::OnContextThread()) {
         RenderUpload(*this, t, pixels);
         if (!t->Dirty && !keepInMemory) {
-            KeepOnlyGlCopy(t);
+            RenderKeepOnlyGl(t);
             return 0;
         }
     } else {
@@ -171,6 +171,7 @@ uint32_t* QORGFX::TextureLock(uint32_t tex)
     if (!t || t->Target) return nullptr;
     uint32_t* px = RenderPixels(*this, t);
     if (!px) return nullptr;
+    t->Locked = true;
     LastTexW = t->W;
     LastTexH = t->H;
     t->Dirty = true;
@@ -181,7 +182,10 @@ const uint32_t* QORGFX::TextureLockRead(uint32_t tex)
 {
     TEXTURE* t = Store->Get(tex);
     if (!t || t->Target) return nullptr;
-    return RenderPixels(*this, t);
+    const uint32_t* px = RenderPixels(*this, t);
+    // A reader may keep the pointer as long as the texture lives.
+    if (px) t->Locked = true;
+    return px;
 }
 
 int QORGFX::TextureUnlock(uint32_t tex)
@@ -205,8 +209,23 @@ int QORGFX::TextureKeepOnlyCopy(uint32_t tex)
     if (!t || t->Target || t->Set || t->Released || !Device || !gl::OnContextThread()) return -1;
     if (t->Dirty || !t->GlName) RenderUpload(*this, t);
     if (t->Dirty || !t->GlName) return -1;
-    KeepOnlyGlCopy(t);
+    RenderKeepOnlyGl(t);
     return 0;
+}
+
+void QORGFX::KeepGlCopiesOnly()
+{
+    if (!Device || !gl::OnContextThread()) return;
+    Local->GlCopiesOnly = true;
+    const size_t handles = Store->Handles();
+    for (uint32_t h = 1; h <= handles; ++h) {
+        TEXTURE* t = Store->Get(h);
+        if (t && !t->Locked && !t->Set && !t->Target && !t->Permanent && !t->Released && !t->Lazy && !t->Dirty &&
+            t->GlName)
+            RenderKeepOnlyGl(t);
+    }
+    // What was given up goes back to the system, also from the loader's heap.
+    platform::ReturnFreeMemory();
 }
 
 int QORGFX::GetTextureW(uint32_t tex)

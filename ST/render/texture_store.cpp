@@ -132,6 +132,7 @@ bool TEXTURE_STORE::Empty(uint32_t handle)
     PIXELS().swap(t->Pixels);
     t->Lazy = true;
     t->Released = false;
+    t->Locked = false;
     t->Dirty = true;
     t->Opaque = false;
     t->InkX0 = t->InkY0 = t->InkX1 = t->InkY1 = 0;
@@ -165,6 +166,12 @@ std::vector<uint32_t> TEXTURE_STORE::ForgetAllGl()
         t->Dirty = true;
     }
     return out;
+}
+
+size_t TEXTURE_STORE::Handles()
+{
+    std::lock_guard<std::mutex> g(Lock);
+    return Table.size();
 }
 
 size_t TEXTURE_STORE::Count()

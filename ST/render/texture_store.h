@@ -73,6 +73,7 @@ struct TEXTURE {
     bool Lazy = false;      // pixels not allocated yet: they read as zero
     bool Released = false;  // pixels given up: the GL copy is the only one
     bool Opaque = false;    // every pixel of the GL copy has alpha 255
+    bool Locked = false;    // locked since it was made: its pixels stay in memory
     uint64_t Version = 0;   // serial of the upload that made the GL copy; 0 before any
     // Texels of the GL copy with any alpha lie in [InkX0, InkX1) x [InkY0, InkY1); empty when
     // every texel is transparent.
@@ -103,6 +104,8 @@ public:
     // Every GL name in use (for tearing the device down) and forgetting them.
     std::vector<uint32_t> ForgetAllGl();
     size_t Count();
+    // Handles given out so far (the highest handle).
+    size_t Handles();
 
 private:
     std::mutex Lock;

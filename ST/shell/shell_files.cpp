@@ -32,8 +32,12 @@ bool WriteGameXml(const char* path, const GAME_XML& v)
 bool ReadGameXml(const char* path, GAME_XML& v)
 {
     v = GAME_XML{};
+    // A few hundred bytes when written here; a link or a FIFO in the profile folder is not read.
+    constexpr size_t kMaxGameXmlBytes = 64 * 1024;
+    std::string bytes;
     pugi::xml_document doc;
-    bool ok = static_cast<bool>(doc.load_file(path));
+    bool ok = ReadRegularFile(path, kMaxGameXmlBytes, &bytes) == READ_OK &&
+              static_cast<bool>(doc.load_buffer(bytes.data(), bytes.size()));
     pugi::xml_node main = doc.first_child().first_child();
     v.resX = main.attribute("resX").as_int();
     v.resY = main.attribute("resY").as_int();

@@ -30,7 +30,7 @@ intptr_t JWndProc(JHWND hwnd, uint32_t msg, uintptr_t wParam, intptr_t lParam)
         game->Exit();
         break;
     case JMSG_KEYDOWN:
-        in.TranslateKey(static_cast<int>(wParam));
+        // Translated when it is counted: a key-down held back must not clear the text before it.
         in.EventKeyDown(static_cast<int>(wParam));
         break;
     case JMSG_CHAR:

@@ -114,8 +114,8 @@ void JSPRITE::SetTexelCoord(float uLeft, float vTop, float uRight, float vBottom
 
 void JSPRITE::StreckenTexelz()
 {
-    const int w = static_cast<int>(Quad.V[3].x - Quad.V[0].x);
-    const int h = static_cast<int>(Quad.V[1].y - Quad.V[0].y);
+    const int w = static_cast<int>(Width());
+    const int h = static_cast<int>(Height());
     SetTexelCoord(0, 0, static_cast<float>(w) / ImageSize.x, static_cast<float>(h) / ImageSize.y);
 }
 

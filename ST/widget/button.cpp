@@ -12,8 +12,8 @@ using QOR::widget::GameInput;
 JBUTTON::JBUTTON(char const* image) : JSPRITE(image, 0)
 {
     Input = GameInput();
-    HitW = static_cast<int>(Quad.V[3].x - Quad.V[0].x);
-    HitH = static_cast<int>(Quad.V[1].y - Quad.V[0].y);
+    HitW = static_cast<int>(Width());
+    HitH = static_cast<int>(Height());
 }
 
 JBUTTON::JBUTTON(uint32_t texture) : JSPRITE(texture)
@@ -113,7 +113,7 @@ void JBUTTONMAP4::SetSize(float sx, float sy)
 
 int JBUTTONMAP4::GetW()
 {
-    return static_cast<int>((Quad.V[3].x - Quad.V[0].x) / 4);
+    return static_cast<int>(Width() / 4);
 }
 
 void JBUTTONMAP4::Activate(bool on)

@@ -68,7 +68,7 @@ int JDIALOGEDIT::Render(int)
     JSPRITE::Render(0);
     ZRM::iPOINT mid = widget::GameMiddle();
     SetPos(mid.x, mid.y);
-    float h = Quad.V[1].y - Quad.V[0].y;
+    float h = Height();
     DrawCentred(big, static_cast<int>(Pos.x), static_cast<int>(Pos.y - 0.33f * h + 50), chTEXT_NEW_PLAYER_HEADER);
     DrawCentred(comix, static_cast<int>(Pos.x), static_cast<int>(Pos.y - 0.12f * h + 50), chTEXT_NEW_PLAYER_PLEASE);
     ButtonOk->Render(0);
@@ -85,7 +85,7 @@ void JDIALOGEDIT::SetPos(int x, int y)
 
 void JDIALOGEDIT::Reset()
 {
-    float h = Quad.V[1].y - Quad.V[0].y;
+    float h = Height();
     float sOk = static_cast<float>(ButtonOk->FrameSize.x * 4);
     float sCancel = static_cast<float>(ButtonCancel->FrameSize.x * 4);
     float by = Pos.y + h / 2 - 20;

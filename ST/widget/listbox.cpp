@@ -126,8 +126,8 @@ int JLISTBOX::VisibleRows() const
 int JLISTBOX::Update(int, float)
 {
     Count = static_cast<int>(Elements.size());
-    float barH = Bar->Quad.V[1].y - Bar->Quad.V[0].y;
-    float backH = Back->Quad.V[1].y - Back->Quad.V[0].y;
+    float barH = Bar->Height();
+    float backH = Back->Height();
     Rows = barH > 0 ? static_cast<int>(backH / barH) : 0;
     if (Rows < Count) {
         Scroll->Update(0, 0);

@@ -187,10 +187,11 @@ int JTEXTBOX::Update(int, float)
         }
     }
 
-    // NOTE: one event may carry several characters; each is checked and the limit holds.
+    // NOTE: one event may carry several characters; each is checked and the limit holds. A
+    // character the font has no glyph for would show as a blank wherever the name is drawn.
     std::u16string accepted;
     for (char16_t c : Typed)
-        if (!IsRefused(c)) accepted.push_back(c);
+        if (!IsRefused(c) && Font && Font->FindLetter(c)) accepted.push_back(c);
     if (accepted.empty()) return 1;
     std::printf("maxEl= %d\n", MaxChars);
     for (char16_t c : accepted) {

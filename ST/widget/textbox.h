@@ -2,7 +2,7 @@
 // Backspace, Delete, refused characters), QOR::JDIALOGEDIT, the modal window around it in
 // which a new player types a name, and JEDITTEXT, an older 8-bit field. The name becomes a
 // folder name, so JTEXTBOX accepts no control, space, surrogate or path-special character,
-// and never more than MaxChars.
+// nor one its font has no glyph for, and never more than MaxChars.
 // Depends on the sprite, the font, the buttons, the input, the shell and the settings globals.
 #pragma once
 

@@ -8,8 +8,6 @@
 namespace GAME {
 
 namespace {
-float W(JSPRITE* s) { return s->Quad.V[3].x - s->Quad.V[0].x; }
-float H(JSPRITE* s) { return s->Quad.V[1].y - s->Quad.V[0].y; }
 int T(float v) { return static_cast<int>(v); }
 void Place(JSPRITE* s, int x, int y) { s->SetPos(x, y); }
 } // namespace
@@ -48,22 +46,22 @@ void JTILE_MAP_9::SetPos(int x, int y)
 {
     Pos = ZRM::fPOINT(static_cast<float>(x), static_cast<float>(y));
     Place(Centre, x, y);
-    int e = T(W(Centre) / 2), g = T(H(Centre) / 2);
-    int L = x - T(W(TopLeft) / 2 + e), Tp = y - T(H(TopLeft) / 2 + g);
+    int e = T(Centre->Width() / 2), g = T(Centre->Height() / 2);
+    int L = x - T(TopLeft->Width() / 2 + e), Tp = y - T(TopLeft->Height() / 2 + g);
     Place(TopLeft, L, Tp);
     Place(Top, x, Tp);
-    int R = x + T(e + W(TopRight) / 2);
+    int R = x + T(e + TopRight->Width() / 2);
     Place(TopRight, R, Tp);
     Place(Left, L, y);
     Place(Right, R, y);
-    int B = y + T(g + H(BottomLeft) / 2);
+    int B = y + T(g + BottomLeft->Height() / 2);
     Place(BottomLeft, L, B);
     Place(Bottom, x, B);
     Place(BottomRight, R, B);
 
     // Centre the outer box even when the corner pictures differ in size.
-    int left = T(L - W(TopLeft) / 2), right = T(R + W(BottomRight) / 2);
-    int top = T(Tp - H(TopLeft) / 2), bottom = T(B + H(BottomRight) / 2);
+    int left = T(L - TopLeft->Width() / 2), right = T(R + BottomRight->Width() / 2);
+    int top = T(Tp - TopLeft->Height() / 2), bottom = T(B + BottomRight->Height() / 2);
     int dx = T(x - (left + right) / 2), dy = T(y - (top + bottom) / 2);
     for (JSPRITE* s : {TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight})
         Place(s, T(s->Pos.x) + dx, T(s->Pos.y) + dy);
@@ -71,32 +69,33 @@ void JTILE_MAP_9::SetPos(int x, int y)
 
 void JTILE_MAP_9::SetSizePix(int w, int h)
 {
-    w = std::max(w, T(W(TopLeft) + W(BottomRight)));
-    h = std::max(h, T(H(TopLeft) + H(BottomRight)));
-    int left = T(TopLeft->Pos.x - W(TopLeft) / 2), top = T(TopLeft->Pos.y - H(TopLeft) / 2);
+    w = std::max(w, T(TopLeft->Width() + BottomRight->Width()));
+    h = std::max(h, T(TopLeft->Height() + BottomRight->Height()));
+    int left = T(TopLeft->Pos.x - TopLeft->Width() / 2), top = T(TopLeft->Pos.y - TopLeft->Height() / 2);
     int right = left + w, bottom = top + h;
 
-    Place(BottomRight, T(right - W(BottomRight) / 2), T(bottom - H(BottomRight) / 2));
+    Place(BottomRight, T(right - BottomRight->Width() / 2), T(bottom - BottomRight->Height() / 2));
     Place(TopRight, T(BottomRight->Pos.x), T(TopLeft->Pos.y));
     Place(BottomLeft, T(TopLeft->Pos.x), T(BottomRight->Pos.y));
 
-    int iw = T(right - W(TopRight) - (left + W(TopLeft)));
-    int ih = T(bottom - H(BottomLeft) - (top + H(TopLeft)));
+    int iw = T(right - TopRight->Width() - (left + TopLeft->Width()));
+    int ih = T(bottom - BottomLeft->Height() - (top + TopLeft->Height()));
 
     Centre->SetSizePix(iw, ih);
     Centre->CalculateHotSpot(QOR::JENUM::HOT_SPOT_CENTER);
     Centre->StreckenTexelz();
-    Place(Centre, T((left + W(TopLeft) + right - W(TopRight)) / 2), T((top + H(TopLeft) + bottom - H(BottomLeft)) / 2));
+    Place(Centre, T((left + TopLeft->Width() + right - TopRight->Width()) / 2),
+          T((top + TopLeft->Height() + bottom - BottomLeft->Height()) / 2));
 
     for (JSPRITE* s : {Top, Bottom}) {
-        s->SetSizePix(iw, T(H(s)));
+        s->SetSizePix(iw, T(s->Height()));
         s->CalculateHotSpot(QOR::JENUM::HOT_SPOT_CENTER);
         s->StreckenTexelz();
     }
     Place(Top, T(Pos.x), T(TopLeft->Pos.y));
     Place(Bottom, T(Pos.x), T(BottomLeft->Pos.y));
     for (JSPRITE* s : {Left, Right}) {
-        s->SetSizePix(T(W(s)), ih);
+        s->SetSizePix(T(s->Width()), ih);
         s->CalculateHotSpot(QOR::JENUM::HOT_SPOT_CENTER);
         s->StreckenTexelz();
     }

@@ -23,5 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* file = files[data[0] % 3];
     if (!fuzzutil::WriteScratch(file, data + 1, size - 1)) return 0;
     LoadConfig();
+    // A damaged file is kept beside under another name: one name is enough for the next run.
+    std::error_code ec;
+    std::filesystem::remove(std::string(file) + ".unreadable", ec);
     return 0;
 }

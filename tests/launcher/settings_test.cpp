@@ -172,6 +172,30 @@ TEST(LauncherSettings, TenMegabytesOfJunk)
     // One huge line with no line end at all.
     std::string one_line(10 << 20, 'x');
     EXPECT_FALSE(ReadSettings(one_line, opt, param));
-    EXPECT_EQ(opt.path_execute.size(), one_line.size());
+    EXPECT_EQ(opt.path_execute, one_line.substr(0, kMaxLineBytes));
     EXPECT_EQ(opt.client_size.X, 478);
+}
+
+TEST(LauncherSettings, LongLinesAreCutBeforeUse)
+{
+    // Two-byte letters, one more byte in front: a cut at the bound would split a letter.
+    std::string letters = "x";
+    while (letters.size() < (2u << 20)) letters += "\xD0\xAF";
+    for (int n : {1, 9, 12, 19, 0, 14, 17}) {
+        SCOPED_TRACE(n);
+        std::vector<std::string> lines = FullLines();
+        lines[n] = letters;
+        TOpt opt;
+        std::string param;
+        ASSERT_TRUE(ReadSettings(Join(lines, "\r\n"), opt, param));
+        const std::string& got = n == 1 ? opt.caption : n == 9 ? opt.chk1_text : n == 12 ? opt.chk2_text
+                               : n == 19 ? opt.site_name : n == 0 ? opt.path_execute : n == 14 ? opt.privacy_url : param;
+        const size_t bound = (n == 1 || n == 9 || n == 12 || n == 19) ? kMaxCaptionBytes : kMaxLineBytes;
+        EXPECT_LE(got.size(), bound);
+        EXPECT_GE(got.size(), bound - 1);
+        EXPECT_EQ(got, letters.substr(0, got.size()));
+        EXPECT_EQ(got.size() % 2, 1u) << "cut inside a letter";
+        EXPECT_EQ(opt.chk1_pos.X, 20);
+        EXPECT_EQ(opt.play_dsbl_pos.Y, 210);
+    }
 }

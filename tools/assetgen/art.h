@@ -93,6 +93,8 @@ void DrawRibbonGreen(Canvas& c);
 void DrawLeaderRow(Canvas& c);
 void DrawLeaderGlow(Canvas& c);
 void DrawMagnifierDeco(Canvas& c);
+// The player list's row: its highlight bar's height, which the list takes as its row height.
+inline constexpr int kListRow = 70;
 void DrawListBar(Canvas& c);
 void DrawListBack(Canvas& c);
 void DrawEditBox(Canvas& c);

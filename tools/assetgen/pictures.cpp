@@ -200,9 +200,12 @@ PictureSize SizeOf(const PictureSource& src, const PictureSize& size)
 
 const std::vector<PictureSize>& PictureSizes()
 {
+    // The play size is cut at full size: the finished picture must lie inside the play
+    // rectangle of the smallest video mode (1024 x 768 less 50 pixels on each side), clear of
+    // the score plate above and the tool bar below, in 4:3 and in 16:9 alike.
     static const std::vector<PictureSize> sizes = {
         {"C_NAME_PACK_IMAGE_PREV", 256, 192, 90},
-        {"C_NAME_PACK_IMAGE_SMAL", 1024, 768, 88},
+        {"C_NAME_PACK_IMAGE_SMAL", 768, 576, 88},
         {"packs/mid_pack", 1280, 960, 86},
         {"packs/hi_pack", 1600, 1200, 86},
     };

@@ -1,6 +1,6 @@
 // The puzzle pictures: photographs and artwork from Debian's wallpaper packages, and pictures
 // drawn here, cropped to 4:3 and scaled to the four sizes the packs hold (thumbnail 256x192,
-// play size 1024x768, and 1280x960 and 1600x1200 for the larger packs), in five categories.
+// play size 768x576, and 1280x960 and 1600x1200 for the larger packs), in five categories.
 // A wide picture is cropped to 16:9 instead, at the same widths.
 // Also the catalogue pzls.xml and the credits that name each picture's source and licence.
 // Depends on libjpeg, libwebp and cairo.

@@ -3,9 +3,9 @@
 // and at 1920x1080 (round buttons of 64 to 100 pixels, tools of 100 on a bar scaled to 0.7).
 // Trophies are 100: the win dialog puts its second row 65 pixels lower and 95 to the side of
 // the first, and its first row 105 below the window's centre, just under the win plaque.
-// The standard window is 640 high: the piece-count strip shows its top third at the screen's
-// bottom edge with OK and Cancel 75 pixels below the strip's middle, which keeps them on screen
-// only from a strip of some 208 pixels up; the same height keeps the score board's scroll bar
+// The standard window is 640 high: the piece-count strip shows its top third (213 pixels) at
+// the screen's bottom edge, room for its two slider rows with their captions and for OK and
+// Cancel above the screen's frame; the same height keeps the score board's scroll bar
 // (420 long, from 0.3 of the height above the centre) on the window's paper. The small window
 // is 640 wide because the help texts start an eighth of its width left of the centre and their
 // longest line is some 360 pixels of the small font.
@@ -96,7 +96,7 @@ const std::vector<ArtRule>& ArtRules()
         {"chLIDERTABLE", kGui, 600, 44, DrawLeaderRow},
         {"chLIDERUNDER", kGui, 630, 60, DrawLeaderGlow},
         {"chPLAYPLAYERS", kGui, 440, 80, DrawRibbonGreen},
-        {"chPLAYERSSTROKE", kGui, 360, 40, DrawListBar},
+        {"chPLAYERSSTROKE", kGui, 360, kListRow, DrawListBar},
         {"chPLAYERSBACK", kGui, 380, 380, DrawListBack},
         {"chEDITBOX", kGui, 400, 56, DrawEditBox},
         {"chVIOLIN", kGui, 48, 48, DrawViolin},

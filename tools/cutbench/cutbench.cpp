@@ -7,18 +7,23 @@
 // are uploaded, and the peak memory. Each case runs in a child process of its own, so the peaks
 // do not mix; each runs with a hidden window of the picture's size and with a small one (the
 // cut needs no screen: the window and the driver's buffers of its size are what differ).
-// Usage: cutbench [runs] [threads] [full|small|both]   (needs a display; DISPLAY under Xvfb
-// works; threads 0 = one per hardware thread)
+// Usage: cutbench [--runs N] [--threads N] [--window full|small|both] [--size WxH] [--count N]
+// (needs a display; DISPLAY under Xvfb works; threads 0 = one per hardware thread). Without
+// --size and --count the four cases above run; the old positional form
+// `cutbench [runs] [threads] [window]` still works.
 #include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GAME/board/board.h"
@@ -126,16 +131,34 @@ Times RunCase(QOR::QORGFX& g, int w, int h, int count, int runs)
 
 int main(int argc, char** argv)
 {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    const int threads = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
-    const std::string windows = argc > 3 ? argv[3] : "both";
+    int runs = 9, threads = 0, w = 0, h = 0, count = 0;
+    std::string windows = "both";
+    for (int i = 1, positional = 0; i < argc; ++i) {
+        const bool more = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--runs") && more) runs = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--threads") && more) threads = std::max(0, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--window") && more) windows = argv[++i];
+        else if (!std::strcmp(argv[i], "--size") && more) std::sscanf(argv[++i], "%dx%d", &w, &h);
+        else if (!std::strcmp(argv[i], "--count") && more) count = std::max(2, std::atoi(argv[++i]));
+        else if (argv[i][0] != '-' && positional == 0 && ++positional) runs = std::max(1, std::atoi(argv[i]));
+        else if (argv[i][0] != '-' && positional == 1 && ++positional) threads = std::max(0, std::atoi(argv[i]));
+        else if (argv[i][0] != '-' && positional == 2 && ++positional) windows = argv[i];
+        else {
+            std::fprintf(stderr,
+                         "usage: cutbench [--runs N] [--threads N] [--window full|small|both] [--size WxH] [--count N]\n");
+            return 2;
+        }
+    }
     // redraw: a frame drawing every piece at full size, the textures already uploaded.
     // peak MB: the whole process at its peak; cut MB: that peak less what the process held
     // before its first cut (window, GL driver, renderer).
+    std::printf("threads %d (%u hardware threads)\n", threads, std::thread::hardware_concurrency());
     std::printf("%-10s %6s %6s %-9s %10s %14s %10s %10s %10s\n", "picture", "count", "pieces", "window", "cut ms",
                 "cut+upload ms", "redraw ms", "peak MB", "cut MB");
     std::fflush(stdout);
-    const int cases[][3] = {{1024, 768, 3}, {1024, 768, 15}, {1920, 1080, 3}, {1920, 1080, 15}};
+    std::vector<std::array<int, 3>> cases = {{1024, 768, 3}, {1024, 768, 15}, {1920, 1080, 3}, {1920, 1080, 15}};
+    if (w > 0 && h > 0) cases = {{w, h, count ? count : 15}};
+    else if (count) cases = {{1024, 768, count}, {1920, 1080, count}};
     std::vector<bool> smalls;
     if (windows != "small") smalls.push_back(false);
     if (windows != "full") smalls.push_back(true);

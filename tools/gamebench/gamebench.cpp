@@ -3,13 +3,21 @@
 //   launch to menu: from the program's start to the first drawn frame of the main menu,
 //                   without the splash logos' fixed pauses;
 //   play click:     from the OK click on the piece-count strip set to its largest count
-//                   (405 pieces on the menu's 16:9 picture) to the first drawn play frame
-//                   with every piece on the table;
+//                   (405 pieces on the menu's 16:9 picture) to the first frame after the cut,
+//                   drawn before the pieces fly to their places, and to the first frame with
+//                   every piece landed on its scatter point;
 //   paused:         CPU time the process uses over 5 s while the window has lost the focus,
-//                   in per cent of one core.
-// Usage: gamebench [--data DIR] [--size WxH]   (needs a display; Xvfb works)
+//                   in per cent of one core;
+//   memory:         private memory (clean and dirty) of the whole process, as the system
+//                   counts it (/proc/self/smaps_rollup: with software GL the textures are in
+//                   it), on the main menu and with every piece landed, and the peak resident
+//                   size of the run. --maps N lists the N largest mappings at each point.
+// Usage: gamebench [--data DIR] [--size WxH] [--maps N] [--full]   (needs a display; Xvfb works)
+// The game starts as on a player's first start, from a window (game.xml says so) that the new
+// player's settings turn full screen; --full starts as a later start does, full screen already.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -19,17 +27,21 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "GAME/app/app.h"
 #include "GAME/app/loader.h"
 #include "GAME/board/board.h"
+#include "GAME/board/piece.h"
 #include "GAME/hub/hub.h"
 #include "GAME/screens/count_strip.h"
 #include "ST/base/globals.h"
 #include "ST/input/input.h"
 #include "ST/shell/shell.h"
+#include "ST/sprite/sprite.h"
 #include "ST/widget/button.h"
 #include "ST/widget/slider.h"
+#include "tools/gamebench/bench_home.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -80,8 +92,68 @@ void Click(JSPRITE* s)
 
 bool Usage()
 {
-    std::fprintf(stderr, "usage: gamebench [--data DIR] [--size WxH]\n");
+    std::fprintf(stderr, "usage: gamebench [--data DIR] [--size WxH] [--maps N] [--full]\n");
     return false;
+}
+
+// Private_Clean + Private_Dirty of the whole process, in MiB.
+double PrivateMib()
+{
+    std::ifstream in("/proc/self/smaps_rollup");
+    std::string key;
+    double kb = 0, total = 0;
+    while (in >> key) {
+        if (key == "Private_Clean:" || key == "Private_Dirty:") {
+            in >> kb;
+            total += kb;
+        }
+        in.ignore(1 << 20, '\n');
+    }
+    return total / 1024.0;
+}
+
+// The n mappings holding the most private memory, largest first.
+void PrintMaps(const char* where, int n)
+{
+    if (n <= 0) return;
+    struct MAP {
+        std::string Name;
+        double Kb = 0;
+    };
+    std::vector<MAP> maps;
+    std::ifstream in("/proc/self/smaps");
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t colon = line.find(':');
+        const bool field = colon != std::string::npos && colon + 1 < line.size() && line[colon + 1] == ' ' &&
+                           line.find(' ') > colon;
+        if (!field) {
+            // A mapping's first line: range, rights, offset, device, inode, name.
+            MAP m;
+            size_t at = 0;
+            for (int f = 0; f < 5 && at != std::string::npos; ++f) at = line.find_first_not_of(' ', line.find(' ', at));
+            m.Name = at == std::string::npos ? "[anonymous]" : line.substr(at);
+            m.Name += " " + line.substr(0, line.find(' '));
+            maps.push_back(m);
+        } else if (!maps.empty() && (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0)) {
+            maps.back().Kb += std::atof(line.c_str() + colon + 1);
+        }
+    }
+    std::sort(maps.begin(), maps.end(), [](const MAP& a, const MAP& b) { return a.Kb > b.Kb; });
+    std::printf("largest private mappings, %s:\n", where);
+    for (int i = 0; i < n && i < static_cast<int>(maps.size()); ++i)
+        std::printf("  %8.1f MiB  %s\n", maps[i].Kb / 1024.0, maps[i].Name.c_str());
+}
+
+bool AllLanded()
+{
+    GAME::PUZZLE_PIECES_SYSTEM* board = puzzle->Pieces;
+    if (!board || board->Grid.empty()) return false;
+    for (const GAME::PUZZLE_PIECES* p : board->Grid)
+        if (std::abs(p->Dest.x - static_cast<int>(p->Sprite->Pos.x)) > 5 ||
+            std::abs(p->Dest.y - static_cast<int>(p->Sprite->Pos.y)) > 5)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -89,33 +161,29 @@ bool Usage()
 int main(int argc, char** argv)
 {
     std::string data = GAMEBENCH_DATA_DIR;
-    int w = 1920, h = 1080;
+    int w = 1920, h = 1080, maps = 0;
+    bool full = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--data") && i + 1 < argc)
             data = argv[++i];
         else if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &w, &h);
+        else if (!std::strcmp(argv[i], "--full"))
+            full = true;
+        else if (!std::strcmp(argv[i], "--maps") && i + 1 < argc)
+            maps = std::atoi(argv[++i]);
         else
             return Usage() ? 0 : 2;
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char tmpl[] = "/tmp/gamebench-XXXXXX";
-    if (!mkdtemp(tmpl)) return 1;
-    const fs::path dir = tmpl;
+    const fs::path dir = bench::CopyGameData(data, "gamebench");
+    if (dir.empty()) return 1;
     std::error_code ec;
-    fs::copy(data, dir, fs::copy_options::recursive, ec);
-    if (ec) {
-        std::fprintf(stderr, "cannot copy the game data of %s: %s\n", data.c_str(), ec.message().c_str());
-        return 1;
-    }
     setenv("HOME", dir.c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
     fs::current_path(dir);
     QOR::BindEngineGlobals();
-    const fs::path profile = Game->GetGameProfileDirg();
-    fs::create_directories(profile);
-    std::ofstream(profile / "game.xml") << "<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"" << w << "\" resY=\"" << h
-                                        << "\" support1024=\"true\" FullScreen=\"false\" Log=\"false\" />\n</Config>\n";
+    bench::WriteGameXml(Game->GetGameProfileDirg(), w, h, full);
     // The loader's only waits are the splash logos' fixed time (and a short pause at the
     // end); what it sleeps is left out of the figure.
     GAME::LoaderHooks().Sleep = [](int ms) {
@@ -134,9 +202,15 @@ int main(int argc, char** argv)
     Turn();
     const double launchMs = Ms(t0, Clock::now()) - g_sleptMs.load();
 
+    // The menu settled: its textures made and drawn.
+    for (int i = 0; i < 10; ++i) Turn();
+    const double menuMib = PrivateMib();
+    rusage menuRu{};
+    getrusage(RUSAGE_SELF, &menuRu);
+    PrintMaps("main menu", maps);
+
     // The menu's picture (the first category's second, a 16:9 one) on the piece-count strip at
     // its largest count (15 pieces along the shorter side: 405 pieces at 16:9, 300 at 4:3), then OK.
-    for (int i = 0; i < 10; ++i) Turn();
     Click(puzzle->ButtonChange);
     PUZZLE_IMG_HCANGE_SCREEN* strip = puzzle->PieceCountScreen;
     if (!strip) {
@@ -153,11 +227,21 @@ int main(int argc, char** argv)
     Game->Input.EventMouseLkm(false);
     const auto c0 = Clock::now();
     // The release frame closes the strip and sets the cut; the next update cuts, the frame
-    // after draws every piece.
+    // after draws every piece at its start point, off the screen or coming in.
     if (!TurnUntil([] { return puzzle->Pieces && puzzle->Pieces->State == GAME::BOARD_STATE_PLAY; }, 30)) return 1;
     Turn();
-    const double playMs = Ms(c0, Clock::now());
+    const double cutMs = Ms(c0, Clock::now());
     const int pieces = puzzle->Pieces->Cols * puzzle->Pieces->Rows;
+    // The update that finds every piece landed draws it in the same turn.
+    if (!TurnUntil(AllLanded, 30)) {
+        std::fprintf(stderr, "the pieces did not land\n");
+        return 1;
+    }
+    Turn();
+    const double landedMs = Ms(c0, Clock::now());
+    for (int i = 0; i < 10; ++i) Turn();
+    const double playMib = PrivateMib();
+    PrintMaps("405 pieces on the table", maps);
 
     // Focus lost: the loop only waits for the window's news.
     Game->Paused = 1;
@@ -167,10 +251,18 @@ int main(int argc, char** argv)
     const double pausedPct = 100.0 * (CpuSeconds() - cpu0) / (Ms(p0, Clock::now()) / 1000.0);
     Game->Paused = 0;
 
-    std::printf("window %d x %d\n", w, h);
+    std::printf("window %d x %d, %s\n", w, h, full ? "started full screen" : "started as a window, then full screen");
     std::printf("launch to menu (splash pauses left out): %.0f ms\n", launchMs);
-    std::printf("play click to first play frame, %d pieces: %.0f ms\n", pieces, playMs);
+    std::printf("play click to the first frame after the cut (pieces not yet flown in), %d pieces: %.0f ms\n",
+                pieces, cutMs);
+    std::printf("play click to the frame with every piece landed, %d pieces: %.0f ms\n", pieces, landedMs);
     std::printf("paused: %.2f %% of a core\n", pausedPct);
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    std::printf("private memory of the process: main menu %.1f MiB, %d pieces on the table %.1f MiB\n", menuMib,
+                pieces, playMib);
+    std::printf("peak resident size: %.1f MiB (up to the main menu: %.1f MiB)\n", ru.ru_maxrss / 1024.0,
+                menuRu.ru_maxrss / 1024.0);
     Game->Off();
     Game->JoinLoader();
     fs::current_path(fs::temp_directory_path());

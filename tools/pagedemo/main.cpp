@@ -73,11 +73,10 @@ void LoadShared()
     whiteSplain = new JSPRITE(chWhitePlain, 0);
     whiteSplain->SetSize(1.1f, 1.1f);
     const uint32_t info = qor->TextureCreate(8, 8);
-    GAMETOOLS::PillAll(0xBBFFFFFFu, info);
+    GAMETOOLS::PillAll(kLabelPaperColor, info);
     sprRotPzl = new JSPRITE(chROT_YES, 0);
     sprNotRotPzl = new JSPRITE(chROT_NO, 0);
     sprInfoBack = new JSPRITE(info);
-    sprInfoBack->SetColor(0x88000000u);
     demo.background = new JSPRITE(chMAIN_MENU_LENOLIUM, 0);
     SetPack(nullptr, nullptr);
     const uint32_t black = qor->TextureCreate(1, 1);

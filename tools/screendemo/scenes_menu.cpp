@@ -1,8 +1,9 @@
 // Demo scenes of the main menu's windows: the settings menu, the credits, the video-mode
-// screen and its confirmation with the countdown running, over a picture.
+// screen and its confirmation with the countdown running, and the message box, over a picture.
 #include <memory>
 
 #include "GAME/records/profile_record.h"
+#include "GAME/records/question_box.h"
 #include "GAME/screens/authors.h"
 #include "GAME/screens/settings_menu.h"
 #include "GAME/screens/video_mode.h"
@@ -11,6 +12,7 @@
 #include "ST/base/globals.h"
 #include "ST/file/file.h"
 #include "ST/shell/shell.h"
+#include "ST/widget/button.h"
 #include "ST/widget/widget.h"
 #include "tools/screendemo/scenes.h"
 
@@ -98,6 +100,22 @@ Scene VideoMode(int w, int h, bool confirming)
     return s;
 }
 
+Scene Notice(int w, int h, const char* text)
+{
+    GuiPack(true);
+    auto box = std::make_shared<PUZZLE_MESSAGE_BOX>(text);
+    GuiPack(false);
+    auto back = DemoPicture("art_balloons.jpg", w / 2, h / 2, w, h);
+    Scene s;
+    s.MouseX = static_cast<int>(box->OkButton->Pos.x);
+    s.MouseY = static_cast<int>(box->OkButton->Pos.y);
+    s.Update = [box] { box->Update(0, 0); };
+    s.Draw = [back] { back->Render(0); };
+    s.Overlay = [box] { box->Render(0); };
+    s.Destroy = [] {};
+    return s;
+}
+
 } // namespace
 
 std::vector<SceneMaker> MenuScenes()
@@ -107,6 +125,9 @@ std::vector<SceneMaker> MenuScenes()
         {"authors", Authors},
         {"video_mode", [](int w, int h) { return VideoMode(w, h, false); }},
         {"video_confirm", [](int w, int h) { return VideoMode(w, h, true); }},
+        {"notice_game", [](int w, int h) { return Notice(w, h, GAME::notices::kGameNotSaved); }},
+        {"notice_settings", [](int w, int h) { return Notice(w, h, GAME::notices::kSettingsNotSaved); }},
+        {"notice_picture", [](int w, int h) { return Notice(w, h, GAME::notices::kPictureNotOpened); }},
     };
 }
 

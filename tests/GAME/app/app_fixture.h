@@ -1,5 +1,5 @@
 // A small working folder for the game program, made by the tests themselves: the pack key
-// file, encrypted packs (fonts, menu, loading, music, editions) holding solid-colour
+// file, encrypted packs (fonts, menu, book, gui, loading, music, editions) holding solid-colour
 // pictures, tiny WAV sounds under the .ogg names the settings use, the three .fnt files on
 // disk and, when asked, the two splash logos. Colours are chosen so read-back pixels tell
 // the pictures apart. Header-only; link the test with packgen and game_settings.
@@ -154,6 +154,8 @@ inline bool MakeWorkFolder(const fs::path& dir, const Options& o = {})
     };
     ok = ok && Pack(dir, "menu", menu);
     ok = ok && Pack(dir, "loading", {{"loadwin.png", SolidPng(scratch, 200, 100, kLoadPicture)}});
+    // The menu's other packs, there but holding nothing the game asks for.
+    for (const char* name : {"book", "gui"}) ok = ok && Pack(dir, name, {{"none.png", SolidPng(scratch, 4, 4, 0u)}});
 
     std::vector<packgen::PackEntry> music;
     for (const std::string& name : SoundFiles())

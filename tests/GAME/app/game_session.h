@@ -14,6 +14,8 @@
 
 #include "GAME/hub/hub.h"
 #include "GAME/screens/help_pages.h"
+#include "GAME/screens/settings_menu.h"
+#include "GAME/screens/video_mode.h"
 #include "ST/input/input.h"
 #include "ST/render/render.h"
 #include "ST/timer/timer.h"
@@ -99,8 +101,8 @@ inline void CloseHelp()
 // Screenshots go beside the test program (the folder it was started in).
 inline const fs::path g_shotDir = fs::current_path();
 
-// The next drawn frame, read back and saved as a PNG beside the test program.
-inline void Screenshot(const char* name)
+// The next drawn frame with over() drawn last, read back: ModeW x ModeH pixels, top row first.
+inline std::vector<uint32_t> FramePixels(const std::function<void()>& over = {})
 {
     QOR::QORGFX& g = Game->Gfx;
     std::vector<uint32_t> px(static_cast<size_t>(g.ModeW) * g.ModeH);
@@ -109,9 +111,39 @@ inline void Screenshot(const char* name)
     g.EndFrame();
     g.BeginPostFrame();
     PostRndr();
+    if (over) over();
     g.ReadPixels(false, 0, 0, g.ModeW, g.ModeH, px.data());
     g.EndPostFrame();
-    testsupport::SaveScreenshot((g_shotDir / name).string(), g.ModeW, g.ModeH, px.data());
+    return px;
+}
+
+// The next drawn frame, saved as a PNG beside the test program.
+inline void Screenshot(const char* name)
+{
+    const std::vector<uint32_t> px = FramePixels();
+    testsupport::SaveScreenshot((g_shotDir / name).string(), Game->Gfx.ModeW, Game->Gfx.ModeH, px.data());
+}
+
+// Settings, video mode, the box, OK, the countdown's OK, the settings' OK.
+inline void ChooseMode(GAME::CHEBOX_TEXT* (*box)(GAME::PUZZLE_RESOLUTION*))
+{
+    Click(puzzle->ButtonOptions);
+    auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(puzzle->SettingsMenu);
+    ASSERT_NE(settings, nullptr);
+    Click(settings->ButtonResolution);
+    GAME::PUZZLE_RESOLUTION* screen = settings->Resolution;
+    ASSERT_NE(screen, nullptr);
+    GAME::CHEBOX_TEXT* b = box(screen);
+    ASSERT_NE(b, nullptr) << "the mode is not offered on this display";
+    Click(b->Box);
+    Click(screen->ButtonOk);
+    ASSERT_NE(screen->Apply, nullptr) << "no confirmation";
+    Steps(30);
+    Click(screen->Apply->ButtonOk);
+    ASSERT_EQ(settings->Resolution, nullptr);
+    Click(settings->ButtonOk);
+    ASSERT_EQ(puzzle->SettingsMenu, nullptr);
+    Steps(10);
 }
 
 inline bool HaveGameData()

@@ -123,15 +123,24 @@ TEST_F(GameStoryTest, FirstStartSolveWinSaveResumeQuit)
     Screenshot("story_play.png");
     EXPECT_EQ(std::min(Board()->Cols, Board()->Rows), 3);
     int failures = 0;
+    testing::internal::CaptureStdout();
     while (Board()->JoinsLeft > 1 && failures < 40)
         if (!JoinStep()) {
             ++failures;
             Steps(60);
         }
-    ASSERT_EQ(Board()->JoinsLeft, 1) << "the picture is not complete";
+    const bool complete = Board()->JoinsLeft == 1;
     // The border wave and the flashes, then the win dialog.
-    ASSERT_TRUE(StepUntil([] { return Board() && Board()->WinDialog != nullptr; }));
-    Steps(30);
+    const bool dialog = complete && StepUntil([] { return Board() && Board()->WinDialog != nullptr; });
+    if (dialog) Steps(30);
+    const std::string console = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(complete) << "the picture is not complete";
+    ASSERT_TRUE(dialog);
+    // One finished game, one score line.
+    size_t lines = 0;
+    for (size_t at = console.find("Saving score..."); at != std::string::npos; at = console.find("Saving score...", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u);
     Screenshot("story_win.png");
     Press(kEnter);
     ASSERT_TRUE(StepUntil([] { return puzzle->Screen == static_cast<int>(PuzzleScreen::Menu); }));

@@ -40,28 +40,6 @@ int32_t StoredScreen()
     return r.Screen;
 }
 
-// Settings, video mode, the box, OK, the countdown's OK, the settings' OK.
-void ChooseMode(GAME::CHEBOX_TEXT* (*box)(GAME::PUZZLE_RESOLUTION*))
-{
-    Click(puzzle->ButtonOptions);
-    auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(puzzle->SettingsMenu);
-    ASSERT_NE(settings, nullptr);
-    Click(settings->ButtonResolution);
-    GAME::PUZZLE_RESOLUTION* screen = settings->Resolution;
-    ASSERT_NE(screen, nullptr);
-    GAME::CHEBOX_TEXT* b = box(screen);
-    ASSERT_NE(b, nullptr) << "the mode is not offered on this display";
-    Click(b->Box);
-    Click(screen->ButtonOk);
-    ASSERT_NE(screen->Apply, nullptr) << "no confirmation";
-    Steps(30);
-    Click(screen->Apply->ButtonOk);
-    ASSERT_EQ(settings->Resolution, nullptr);
-    Click(settings->ButtonOk);
-    ASSERT_EQ(puzzle->SettingsMenu, nullptr);
-    Steps(10);
-}
-
 // The menu fits the screen: the bottom row centred and inside it, the book inside it.
 void ExpectMenuLaidOutFor(int w, int h)
 {

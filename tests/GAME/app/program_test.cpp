@@ -185,4 +185,52 @@ TEST_F(ProgramTest, UnusableKeyFileStopsTheStart)
     }
 }
 
+// A pack the menu is drawn from stops the start with a plain message; the others are named
+// and the game goes on. The child has no display for the message box, so the box gives way at
+// once instead of waiting for its OK.
+TEST_F(ProgramTest, MissingPacksAreTold)
+{
+    ASSERT_FALSE(Dir.empty());
+    ASSERT_TRUE(MakeData(Options(), false));
+    const fs::path data = Dir / "DATA";
+    const struct {
+        const char* pack;
+        bool damaged;
+        bool stops;
+    } cases[] = {{"menu", false, true}, {"fonts", true, true}, {"gui", false, true}, {"book", true, true},
+                 {"music", false, false}, {"loading", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pack);
+        const fs::path pack = data / c.pack;
+        std::string bytes;
+        {
+            std::ifstream in(pack, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        if (c.damaged) std::ofstream(pack, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+        else fs::remove(pack);
+        GAME_PROCESS p;
+        std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "HOME=" + Dir.string(),
+                                        "XDG_CONFIG_HOME=" + (Dir / ".config").string(), StubPath()};
+        if (c.stops) env.push_back("DISPLAY=");
+        ASSERT_TRUE(p.Start(JIGSAW_PROGRAM, Dir.string(), env, (Dir / "stderr.txt").string()));
+        const std::string line = std::string("DATA/") + c.pack;
+        if (c.stops) {
+            ASSERT_TRUE(p.WaitEnd(kEndMs)) << p.Output;
+            EXPECT_NE(p.Status, 0);
+            EXPECT_NE(Stderr().find("Cannot start: the pack " + line + " is missing from the working folder or damaged."),
+                      std::string::npos)
+                << Stderr();
+            EXPECT_EQ(p.Output.find("RUN!"), std::string::npos);
+        } else {
+            EXPECT_TRUE(p.WaitFor("Init Complete", kStartMs)) << p.Output << Stderr();
+            EXPECT_NE(p.Output.find("Pack " + line + " is missing or damaged; the game goes on without what it holds"),
+                      std::string::npos)
+                << p.Output;
+            EXPECT_TRUE(p.Stop(SIGTERM, kEndMs));
+        }
+        std::ofstream(pack, std::ios::binary | std::ios::trunc) << bytes;
+    }
+}
+
 } // namespace

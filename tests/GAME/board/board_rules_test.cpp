@@ -113,11 +113,7 @@ TEST_F(BoardRules, FastCollectorSnapsAnUnturnedPieceOntoItsPlaceAndLocksIt)
     TABLE t(360, 360, 3, true);
     t.Profile.FastCollector = true;
     // The picture lies centred on the screen: the place of piece (c, r).
-    auto place = [&](const PUZZLE_PIECES* p) {
-        const int cw = t.B->Grid[0]->CellSize.x, ch = t.B->Grid[0]->CellSize.y;
-        return ZRM::iPOINT(static_cast<int>(512 - 180.0f + cw / 2) + p->Col * cw,
-                           static_cast<int>(384 - 180.0f + ch / 2) + p->Row * ch);
-    };
+    auto place = [&](const PUZZLE_PIECES* p) { return t.Place(p); };
     PUZZLE_PIECES* straight = nullptr;
     PUZZLE_PIECES* turned = nullptr;
     for (PUZZLE_PIECES* p : t.B->Grid) {

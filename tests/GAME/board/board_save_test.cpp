@@ -155,6 +155,7 @@ TEST_F(SavedGame, ScriptedGameComesBackTheSame)
     EXPECT_FALSE(std::filesystem::exists(folder + "2.pzl"));
 
     GAME::PUZZLE_PLAYER_PROFILE profile;
+    EXPECT_TRUE(PUZZLE_PIECES_SYSTEM::SaveLoads((folder + "1.pzl").c_str(), GAME::LoadCatalogue("pzls.xml")));
     int code = 1;
     auto loaded = Load(folder + "1.pzl", &profile, kRes1024, &code);
     ASSERT_EQ(code, 0);
@@ -207,6 +208,7 @@ TEST_F(SavedGame, CompleteFrameLoadsAtTheBottom)
     d.RegF = count - (frame - 1);
     ASSERT_EQ(GAME::WriteSaveFile((folder + "1.pzl").c_str(), d), 0);
     GAME::PUZZLE_PLAYER_PROFILE profile;
+    EXPECT_TRUE(PUZZLE_PIECES_SYSTEM::SaveLoads((folder + "1.pzl").c_str(), GAME::LoadCatalogue("pzls.xml")));
     int code = 1;
     auto loaded = Load(folder + "1.pzl", &profile, kRes1024, &code);
     ASSERT_EQ(code, 0);
@@ -219,6 +221,7 @@ TEST_F(SavedGame, CompleteFrameLoadsAtTheBottom)
 TEST_F(SavedGame, RefusedFilesStartNothingAndStayAsTheyWere)
 {
     Start(3, false, 0, true);
+    const auto catalogue = GAME::LoadCatalogue("pzls.xml");
     GAME::PZL_DOC good;
     std::string why;
     ASSERT_EQ(GAME::ReadSaveFile((folder + "1.pzl").c_str(), &good, &why), GAME::SAVE_OK);
@@ -232,6 +235,7 @@ TEST_F(SavedGame, RefusedFilesStartNothingAndStayAsTheyWere)
         {"a piece missing", [](GAME::PZL_DOC& d) { d.Pieces.pop_back(); }, GAME::SAVE_ERR_PIECES},
         {"more pieces on the shorter side", [](GAME::PZL_DOC& d) { d.Min = 5; }, GAME::SAVE_ERR_PIECES},
         {"joins left above the count", [](GAME::PZL_DOC& d) { d.RegF = 500; }, GAME::SAVE_ERR_PIECES},
+        {"pieces of another cut", [](GAME::PZL_DOC& d) { d.Min = 4; }, GAME::SAVE_ERR_PIECES},
     };
     for (const Case& c : cases) {
         GAME::PZL_DOC d = good;
@@ -244,8 +248,11 @@ TEST_F(SavedGame, RefusedFilesStartNothingAndStayAsTheyWere)
         auto b = Load(path, &profile, kRes1024, &code);
         EXPECT_EQ(code, c.code) << c.name;
         EXPECT_NE(b->State, GAME::BOARD_STATE_PLAY) << c.name;
+        // The saved-game page asks the same before it lists a file.
+        EXPECT_FALSE(PUZZLE_PIECES_SYSTEM::SaveLoads(path.c_str(), catalogue)) << c.name;
         EXPECT_EQ(filetest::ReadBytes(path), before) << c.name;
     }
+    EXPECT_TRUE(PUZZLE_PIECES_SYSTEM::SaveLoads((folder + "1.pzl").c_str(), catalogue));
     int code = 0;
     GAME::PUZZLE_PLAYER_PROFILE profile;
     Load(folder + "none.pzl", &profile, kRes1024, &code);
@@ -264,6 +271,7 @@ TEST_F(SavedGame, BoardNeverCutSavesNoPiecesAndLoadsAsAFreshCut)
     preview.SetSmImg(cats[0][0].Thumb.c_str());
     ASSERT_EQ(preview.SavePuzzleState(folder.c_str(), kRes1024), 0);
     EXPECT_EQ(filetest::ReadBytes(folder + "1.pzl").find("<Piece"), std::string::npos);
+    EXPECT_TRUE(PUZZLE_PIECES_SYSTEM::SaveLoads((folder + "1.pzl").c_str(), cats));
     int code = 1;
     auto loaded = Load(folder + "1.pzl", &profile, kRes1024, &code);
     ASSERT_EQ(code, 0);

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
+#include "ST/sprite/sprite.h"
 #include "ST/base/globals.h"
 #include "ST/file/file.h"
 #include "ST/particle/particle.h"
@@ -114,11 +116,28 @@ std::vector<std::string> PlayedSounds()
 
 TABLE::TABLE(int w, int h, int count, bool rotation, float distortion)
 {
+    Start(Picture(w, h), nullptr, nullptr, count, 0, rotation, distortion);
+}
+
+TABLE::TABLE(const std::string& gamePicture, int count, bool rotation)
+{
+    // The menu's game: the play-size pack, a height of 0.7 of the screen width, full distortion.
+    Start(gamePicture, C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE, count, static_cast<int>(0.7 * Game->GetScreenWidth()),
+          rotation, 1.0f);
+}
+
+void TABLE::Start(const std::string& path, char* pack, char* password, int count, int height, bool rotation,
+                  float distortion)
+{
     MakeSounds();
     Profile.SetDefaults(0, false);
     Profile.ShowHelp = false;
     B = new GAME::PUZZLE_PIECES_SYSTEM;
-    B->Init(Picture(w, h).c_str(), count, 0, &Profile, rotation, distortion, 0);
+    QOR::ifile.ZipSetCurrentPack(pack);
+    QOR::ifile.ZipSetCurrentPass(password);
+    B->Init(path.c_str(), count, height, &Profile, rotation, distortion, 0);
+    QOR::ifile.ZipSetCurrentPack(nullptr);
+    QOR::ifile.ZipSetCurrentPass(nullptr);
     B->State = GAME::BOARD_STATE_CUT;
     Frame();
     Run(2.2f);
@@ -211,6 +230,22 @@ int TABLE::DragPiece(GAME::PUZZLE_PIECES* p, int x, int y, int steps)
     int sx = p->GetPosX(), sy = p->GetPosY();
     Spot(p, &sx, &sy);
     return Drag(sx, sy, x + sx - p->GetPosX(), y + sy - p->GetPosY(), steps);
+}
+
+ZRM::iPOINT TABLE::Place(const GAME::PUZZLE_PIECES* p) const
+{
+    const int cw = B->Grid[0]->CellSize.x, ch = B->Grid[0]->CellSize.y;
+    const int w = B->Picture->ImageSize.x, h = B->Picture->ImageSize.y;
+    const ZRM::iPOINT m = Game->Middle;
+    return ZRM::iPOINT(static_cast<int>(m.x - w / 2.0f + cw / 2) + p->Col * cw,
+                       static_cast<int>(m.y - h / 2.0f + ch / 2) + p->Row * ch);
+}
+
+bool TABLE::RunUntil(int code, int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        if (Frame() == code) return true;
+    return false;
 }
 
 int TABLE::PutRightOf(GAME::PUZZLE_PIECES* b, GAME::PUZZLE_PIECES* a, int dx, int dy)

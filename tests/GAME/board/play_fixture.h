@@ -42,6 +42,8 @@ struct TABLE {
     // A board on a w x h picture, cut by its first update and played until the pieces have
     // flown in.
     TABLE(int w, int h, int count, bool rotation, float distortion = 0);
+    // A board on a picture of the game's picture pack, started as the menu starts a game.
+    TABLE(const std::string& gamePicture, int count, bool rotation);
     ~TABLE();
 
     // One frame: update (the code is returned and kept), drawing, input ageing.
@@ -69,6 +71,14 @@ struct TABLE {
     bool Spot(GAME::PUZZLE_PIECES* p, int* x, int* y) const;
     // Drags piece p by a point where it shows so that its centre lands at (x, y).
     int DragPiece(GAME::PUZZLE_PIECES* p, int x, int y, int steps = 4);
+    // Where piece p lies in the finished picture, laid on the screen's centre.
+    ZRM::iPOINT Place(const GAME::PUZZLE_PIECES* p) const;
+    // Frames until Update returns code, at most `frames`; true when it did.
+    bool RunUntil(int code, int frames);
+
+private:
+    void Start(const std::string& path, char* pack, char* password, int count, int height, bool rotation,
+               float distortion);
 };
 
 } // namespace playtest

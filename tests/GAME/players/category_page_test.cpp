@@ -123,10 +123,13 @@ TEST_F(CategoryPage, FromTheCatalogueWithMissingThumbnailsAndTenThousandEntries)
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(xml.c_str()));
     FRAME_CHOISE_GROUP g(doc.document_element().first_child());
-    ASSERT_EQ(g.Frames.size(), 2u);
+    // The missing thumbnail keeps its slot (default texture); the unsafe name is left out.
+    ASSERT_EQ(g.Frames.size(), 3u);
     EXPECT_EQ(g.Frames[0]->ImagePath, "a.jpg");
-    EXPECT_EQ(g.Frames[1]->ImagePath, "d.jpg");
-    EXPECT_TRUE(g.Frames[1]->Rotation);
+    EXPECT_EQ(g.Frames[1]->ImagePath, "b.jpg");
+    EXPECT_FALSE(g.Frames[1]->HasThumbnail());
+    EXPECT_EQ(g.Frames[2]->ImagePath, "d.jpg");
+    EXPECT_TRUE(g.Frames[2]->Rotation);
 
     const int loads = GAME::ThumbnailLoads();
     FRAME_CHOISE_GROUP big(doc.document_element().first_child().next_sibling());

@@ -41,6 +41,9 @@ TEST(PieceCounts, TotalFromShorterSide)
     EXPECT_EQ(CountFromMin(0, 40, 30), 0);
     EXPECT_EQ(CountFromMin(-6, 40, 30), 0);
     EXPECT_EQ(CountFromMin(6, 0, 0), 36);
+    // Odd thumbnail sizes, rounded as the float ratio rounds.
+    EXPECT_EQ(CountFromMin(10, 105, 100), 110);
+    EXPECT_EQ(CountFromMin(10, 100, 105), 110);
     EXPECT_EQ(CountFromMin(INT_MAX, 40, 30), INT_MAX);
 }
 

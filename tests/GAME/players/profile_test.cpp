@@ -241,4 +241,88 @@ TEST_F(Profiles, HostileNamesNeverLeaveTheProfileFolder)
     }
 }
 
+TEST_F(Profiles, PlayerFolderThatIsALinkIsNeverUsed)
+{
+    // The link leads to a scratch folder outside the profile folder holding a player's files.
+    const std::string scratch = home / "scratch";
+    fs::create_directories(scratch);
+    GAME::PUZZLE_PLAYER_PROFILE theirs;
+    theirs.TotalScore = 12345;
+    ASSERT_EQ(GAME::SaveProfileRecord((scratch + "/set.bin").c_str(), theirs), 0);
+    WriteBytes(scratch + "/1.pzl", "<save/>");
+    WriteBytes(scratch + "/Progress.xml", "<root/>");
+    WriteBytes(scratch + "/2.pzl.tmp.AbCd12", "half");
+    fs::create_directories(game);
+    ASSERT_EQ(symlink(scratch.c_str(), (game + "Link").c_str()), 0);
+    WriteBytes(game + "LC.pzl", "Link");
+    const auto before = Listing(scratch);
+
+    testing::internal::CaptureStdout();
+    GAME::PROFILE p(nullptr);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(p.Name, "Игрок");
+    EXPECT_NE(out.find("The folder of player Link is a link or no folder; the default player Игрок is used"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(ReadBytes(game + "LC.pzl"), "Игрок");
+
+    testing::internal::CaptureStdout();
+    p.ChoosePlayer("Link");
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(p.Name, "Игрок");
+    EXPECT_NE(p.Settings->TotalScore, 12345u);
+    p.SaveSettings();
+    EXPECT_EQ(p.GetScore4Player("Link"), -1);
+
+    // What the saves, the progress file and the record do with a player's folder.
+    const std::string link = game + "Link/";
+    EXPECT_EQ(QOR::ifile.FindDir(link.c_str(), "*.pzl", 0), nullptr);
+    std::string bytes;
+    for (const char* name : {"1.pzl", "Progress.xml", "set.bin"}) {
+        SCOPED_TRACE(name);
+        const std::string path = link + name;
+        EXPECT_EQ(QOR::ReadRegularFile(path.c_str(), 1 << 20, &bytes), QOR::READ_NOT_PLAIN);
+        EXPECT_EQ(QOR::ReplaceFileAtomic(path.c_str(), "x", 1), 1);
+        EXPECT_EQ(QOR::ifile.FileDel(path.c_str()), 1);
+        EXPECT_FALSE(QOR::MoveFileAside(path.c_str(), nullptr));
+    }
+    GAME::PUZZLE_PLAYER_PROFILE r;
+    EXPECT_EQ(GAME::LoadProfileRecord((link + "set.bin").c_str(), r, 0, false), GAME::PROFILE_RECORD_MISSING);
+    EXPECT_EQ(QOR::ifile.CreateDir((link + "sub").c_str()), 2);
+    EXPECT_EQ(QOR::RemoveStaleTemporaries(link.c_str()), 0);
+    p.DeletePlayer("Link");
+
+    EXPECT_EQ(Listing(scratch), before);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(game + "Link"))) << "the link itself goes";
+}
+
+TEST_F(Profiles, StaleTemporariesOfAKilledSaveGoAtTheNextStart)
+{
+    fs::create_directories(game + "Anna");
+    WriteBytes(game + "LC.pzl", "Anna");
+    const std::string scratch = home / "scratch";
+    fs::create_directories(scratch);
+    WriteBytes(scratch + "/keep.tmp.AAAAAA", "theirs");
+    const std::string gone[] = {"Anna/set.bin.tmp.x1Y2z3", "Anna/1.pzl.tmp.QWErty", "LC.pzl.tmp.000000",
+                                "game.xml.tmp.abcXYZ"};
+    const std::string kept[] = {"Anna/1.pzl",           "Anna/1.pzl.tmp.ABCDE",  "Anna/1.pzl.tmp.ABCDEFG",
+                                "Anna/1.pzl.tmp.ABC-EF", "Anna/.tmp.ABCDEF",     "Anna/1.pzl.TMP.ABCDEF",
+                                "Anna/notes.txt"};
+    for (const std::string& name : gone) WriteBytes(game + name, "half");
+    for (const std::string& name : kept) WriteBytes(game + name, "mine");
+    fs::create_directories(game + "Anna/dir.tmp.ABCDEF");
+    ASSERT_EQ(symlink((scratch + "/keep.tmp.AAAAAA").c_str(), (game + "Anna/link.tmp.ABCDEF").c_str()), 0);
+
+    testing::internal::CaptureStdout();
+    GAME::PROFILE p(nullptr);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(p.Name, "Anna");
+    for (const std::string& name : gone) EXPECT_FALSE(fs::exists(game + name)) << name;
+    for (const std::string& name : kept) EXPECT_EQ(ReadBytes(game + name), "mine") << name;
+    EXPECT_TRUE(fs::is_directory(game + "Anna/dir.tmp.ABCDEF"));
+    EXPECT_TRUE(fs::is_symlink(game + "Anna/link.tmp.ABCDEF"));
+    EXPECT_EQ(ReadBytes(scratch + "/keep.tmp.AAAAAA"), "theirs");
+    EXPECT_NE(out.find("unfinished temporary file(s) removed from " + game + "Anna/"), std::string::npos) << out;
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "GAME/players/saves_page.h"
 #include "ST/widget/button.h"
@@ -167,6 +168,34 @@ TEST_F(SavesPage, DamagedSavesAreSkippedAndKept)
     EXPECT_EQ(FilesOnDisk(), 8);
     EXPECT_TRUE(fs::exists("player/3.pzl"));
     EXPECT_TRUE(fs::exists("player/5.pzl"));
+}
+
+// Saves the owner says the game would refuse (here: those of the picture "gone.jpg") are not
+// listed and stay on disk.
+TEST_F(SavesPage, SavesTheGameWouldRefuseAreNotListedAndKept)
+{
+    WriteSaves(3);
+    GAME::PZL_DOC d;
+    d.ImgAdr = "gone.jpg";
+    d.ImgSmAdr = "thumb43.png";
+    d.Min = 6;
+    d.RegF = 1;
+    d.Pieces.push_back({1, 2, 0, 0, 0});
+    Write("4.pzl", GAME::FormatSave(d));
+    std::vector<std::string> asked;
+    panel.CanLoad = [&](char const* path) {
+        asked.push_back(path);
+        GAME::PZL_DOC doc;
+        std::string why;
+        return GAME::ReadSaveFile(path, &doc, &why) == GAME::SAVE_OK && doc.ImgAdr != "gone.jpg";
+    };
+    ASSERT_EQ(panel.Fill("player/"), 3);
+    EXPECT_EQ(asked.size(), 4u);
+    for (const GAME::FRAME* f : panel.Frames) EXPECT_NE(f->SavePath, "player/4.pzl");
+    EXPECT_TRUE(fs::exists("player/4.pzl"));
+    panel.Clear();
+    EXPECT_EQ(panel.Fill("player/"), 3);
+    EXPECT_TRUE(fs::exists("player/4.pzl"));
 }
 
 TEST_F(SavesPage, RefillWithFewerSavesBringsSelectionAndPageBack)

@@ -119,7 +119,10 @@ TEST(ProgressFile, MissingFileReadsAsNothing)
 std::vector<GAME::LIDER_OPT> Board(std::initializer_list<GAME::LIDER_OPT> adds)
 {
     std::vector<GAME::LIDER_OPT> v;
-    for (const GAME::LIDER_OPT& a : adds) GAME::AddLiderSorted(v, a);
+    for (const GAME::LIDER_OPT& a : adds) {
+        v.push_back(a);
+        GAME::SortVect(v);
+    }
     return v;
 }
 
@@ -144,7 +147,10 @@ TEST(LiderBoard, AnyListingOrderGivesEveryPlayerOnceHighestFirst)
         const int n = 1 + static_cast<int>(rng() % 12);
         for (int i = 0; i < n; ++i) players.push_back({"p" + std::to_string(i), static_cast<int32_t>(rng() % 6) - 1});
         std::vector<GAME::LIDER_OPT> board;
-        for (const auto& p : players) GAME::AddLiderSorted(board, p);
+        for (const auto& p : players) {
+            board.push_back(p);
+            GAME::SortVect(board);
+        }
         ASSERT_EQ(board.size(), players.size());
         for (size_t i = 1; i < board.size(); ++i) ASSERT_GE(board[i - 1].Score, board[i].Score) << Names(board);
         std::vector<std::string> a, b;

@@ -1,6 +1,6 @@
-// The help pages: the delay before a mouse page shows (summed capped frame times), the
-// pocket page shown at once, closing by Enter or OK before or after showing, and what a
-// page not yet shown draws (nothing).
+// The help pages: the delay before a mouse page shows (summed capped frame times, no button
+// held), the pocket page shown at once, closing by Enter before or after showing and by OK
+// once shown, and what a page not yet shown draws (nothing).
 #include <memory>
 
 #include "GAME/screens/help_pages.h"
@@ -68,13 +68,17 @@ TEST_F(HelpPagesTest, PocketPageIsShownFromTheStart)
     EXPECT_NE(Centre(*page), screendemo::Frame([] {}, [] {})[static_cast<size_t>(384) * 1024 + 700]);
 }
 
-TEST_F(HelpPagesTest, EnterOrOkClosesShownOrNot)
+// Enter closes a page shown or not; a click on OK only a page that is shown: one on the spot
+// where an unseen page's OK will be belongs to the board.
+TEST_F(HelpPagesTest, EnterClosesShownOrNotAndOkOnlyWhenSeen)
 {
     struct Case {
         int type;
         bool enter;
+        int unseenClick;
     };
-    for (Case c : {Case{FAQ_MOUSE, true}, {FAQ_MOUSE_ROTATION, false}, {FAQ_POCKET, true}, {FAQ_POCKET, false}}) {
+    for (Case c : {Case{FAQ_MOUSE, true, RESULT_OK}, {FAQ_MOUSE_ROTATION, false, RESULT_NONE},
+                   {FAQ_POCKET, true, RESULT_OK}, {FAQ_POCKET, false, RESULT_OK}}) {
         SCOPED_TRACE(c.type);
         auto page = Open(c.type);
         Tick(16);
@@ -82,15 +86,49 @@ TEST_F(HelpPagesTest, EnterOrOkClosesShownOrNot)
         if (c.enter) {
             Key(QOR::JVK_RETURN);
             EXPECT_EQ(page->Update(0, 0), RESULT_OK);
-        } else {
-            const int x = static_cast<int>(page->ButtonOk->Pos.x), y = static_cast<int>(page->ButtonOk->Pos.y);
-            EXPECT_EQ(Click(x, y, [&] { return page->Update(0, 0); }), RESULT_OK);
+            continue;
         }
+        const int x = static_cast<int>(page->ButtonOk->Pos.x), y = static_cast<int>(page->ButtonOk->Pos.y);
+        EXPECT_EQ(Click(x, y, [&] { return page->Update(0, 0); }), c.unseenClick);
+        if (c.unseenClick == RESULT_OK) continue;
+        Tick(5000);
+        for (int i = 0; i < 20; ++i) {
+            Tick(180);
+            page->Update(0, 0);
+        }
+        page->Render(0);
+        ASSERT_TRUE(page->Visible);
+        EXPECT_EQ(Click(x, y, [&] { return page->Update(0, 0); }), RESULT_OK);
     }
     // Escape is not a key of the help pages.
     auto page = Open(FAQ_POCKET);
     Key(QOR::JVK_ESCAPE);
     EXPECT_EQ(page->Update(0, 0), RESULT_NONE);
+}
+
+// Past its delay a mouse page waits while a button is held (a press the board got) and shows
+// once it is up.
+TEST_F(HelpPagesTest, MousePageWaitsForTheButtonsToBeUp)
+{
+    for (int lkm : {2, 0}) {
+        for (int rkm : {0, 3}) {
+            if (lkm == 0 && rkm == 0) continue;
+            SCOPED_TRACE(lkm * 10 + rkm);
+            auto page = Open(FAQ_MOUSE);
+            for (int i = 0; i < 20; ++i) {
+                Tick(180);
+                page->Update(0, 0);
+            }
+            screendemo::SetInput(10, 10, lkm);
+            Game->Input.RkmCount = rkm;
+            page->Render(0);
+            EXPECT_FALSE(page->Visible);
+            Idle();
+            Game->Input.RkmCount = 0;
+            page->Render(0);
+            EXPECT_TRUE(page->Visible);
+        }
+    }
 }
 
 } // namespace

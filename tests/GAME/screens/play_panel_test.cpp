@@ -1,11 +1,16 @@
 // The play panel: the dock's growth, rise and push at cursor distances, the tool codes of
 // clicks and of Escape, the held code, the switched-on look, and an inactive panel.
 #include <memory>
+#include <vector>
 
 #include "GAME/screens/play_panel.h"
 #include "GAME/settings/settings_globals.h"
+#include "GAME/settings/shared_objects.h"
 #include "ST/file/file.h"
+#include "ST/font/font.h"
+#include "ST/widget/button.h"
 #include "screens_fixture.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -150,6 +155,25 @@ TEST_F(PlayPanelTest, ASwitchedOnToolStillClicksButNeverReportsHeld)
     // The settings tool has no switched-on look.
     panel->PushButton(PLAY_PANEL_SETTINGS);
     EXPECT_TRUE(panel->ToolSettings->Active);
+}
+
+TEST_F(PlayPanelTest, ToolTipTextReadsOnItsBox)
+{
+    BUTTONACT* tool = panel->ToolHelp;
+    for (int i = 0; i < 3; ++i) {
+        Mouse(static_cast<int>(tool->Pos.x), static_cast<int>(tool->Pos.y));
+        Update();
+    }
+    ASSERT_TRUE(tool->TipShown);
+    const std::vector<uint32_t> px = screendemo::Frame([] {}, [&] { panel->PostRender(); });
+    ASSERT_FALSE(px.empty());
+    // Inside the box's left margin, where no letter is drawn, on the line of the text.
+    const int half = comix->GetStringLenght(tool->TipText.c_str()) / 2;
+    const int x = static_cast<int>(tool->Pos.x - half) - 5 + 2;
+    const int y = static_cast<int>(tool->Pos.y - tool->FrameSize.y * tool->Scale.y / 2);
+    const uint32_t box = px[static_cast<size_t>(y) * Game->Gfx.ModeW + x];
+    EXPECT_GE(testsupport::ContrastRatio(box, static_cast<uint32_t>(C_FONT_MAIN_COLOR)), 4.5)
+        << std::hex << "box 0x" << box << " under text 0x" << static_cast<uint32_t>(C_FONT_MAIN_COLOR);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/file/file.h"
+#include "ST/font/font.h"
 #include "ST/widget/widget.h"
 #include "screens_fixture.h"
 
@@ -161,6 +162,19 @@ TEST_F(SettingsMenuTest, CreditsCloseOnEnterAndTheMenuStays)
     ClickOn(menu->ButtonAuthors);
     EXPECT_EQ(ClickOn(menu->Authors->ButtonOk), RESULT_NONE);
     EXPECT_EQ(menu->Authors, nullptr);
+}
+
+TEST_F(SettingsMenuTest, CreditsKeepTheManagerBelowTheLastProgrammer)
+{
+    ClickOn(menu->ButtonAuthors);
+    ASSERT_NE(menu->Authors, nullptr);
+    const int L = comix->LineHeight;
+    const int lastName = menu->Authors->ProgrammersY() + comix->GetStringHeight(chTEXT_AUTHORS_PROGRAMMER_NAME) - L;
+    // An empty line between, as between the names.
+    EXPECT_GE(menu->Authors->ManagerY() - L / 2, lastName + L / 2 + L) << "the last programmer runs into the caption";
+    // The manager's name below its caption stays on the window's paper, above OK.
+    EXPECT_LT(menu->Authors->ManagerY() + 25 + L / 2,
+              menu->Authors->ButtonOk->Pos.y - menu->Authors->ButtonOk->ImageSize.y / 2);
 }
 
 TEST_F(SettingsMenuTest, ResetMessageLaysOutTheMenuAndTheOpenVideoModeScreen)

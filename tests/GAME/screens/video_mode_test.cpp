@@ -2,6 +2,8 @@
 // choices written into the record at once, Cancel putting back the mode of entry, OK with
 // and without a change, the countdown (15 down to 1, then back) on the engine's clock, and
 // one real switch of the window's size as the hub makes it.
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/file/file.h"
+#include "ST/font/font.h"
 #include "ST/platform/window_sdl.h"
 #include "ST/widget/widget.h"
 #include "screens_fixture.h"
@@ -108,6 +111,27 @@ TEST_F(VideoModeTest, ModesOfferedAreThoseTheDesktopIsLargerThanInBothDirections
         EXPECT_EQ(screen->BoxDesktop->Text,
                   std::string(chTEXT_DIALOG_SELECT_RESOLUTION_SYSTEM) + "\n(" + std::to_string(c.w) + "x" +
                       std::to_string(c.h) + ")");
+    }
+}
+
+TEST_F(VideoModeTest, EveryCaptionStandsBesideItsBox)
+{
+    Display(1920, 1080);
+    Open();
+    for (GAME::CHEBOX_TEXT* b : {screen->Box1024x768, screen->Box1440x900, screen->BoxDesktop, screen->BoxFullScreen}) {
+        SCOPED_TRACE(b->Text);
+        // The lines with text, as the caption draws them from its first line down.
+        int first = INT_MAX, last = INT_MIN, line = 0;
+        for (size_t at = 0; at <= b->Text.size(); ++line) {
+            const size_t end = std::min(b->Text.find('\n', at), b->Text.size());
+            if (end > at) {
+                first = std::min(first, b->CaptionY() + line * comix->LineHeight);
+                last = std::max(last, b->CaptionY() + line * comix->LineHeight);
+            }
+            at = end + 1;
+        }
+        EXPECT_LE(first - comix->LineHeight / 2, b->Pos.y);
+        EXPECT_GE(last + comix->LineHeight / 2, b->Pos.y);
     }
 }
 

@@ -225,22 +225,56 @@ TEST_F(FreshStart, ExistingFilesAreReadAndNeverRewritten)
 {
     LoadConfig();
     Edit("resource.xml", "\"button_ok.png\"", "\"mine.png\"");
-    // A file that does not even parse is kept as it is.
-    WriteBytes("config.xml", "<config><white_splain_extra var=\"9\"/><oops");
-    const std::string resource = ReadBytes("resource.xml");
+    Edit("config.xml", "<white_splain_extra var=\"70\"", "<white_splain_extra var=\"9\"");
+    const std::string resource = ReadBytes("resource.xml"), config = ReadBytes("config.xml");
 
     testing::internal::CaptureStdout();
     LoadConfig();
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_FALSE(Contains(out, "SAVE_DEFAULT_RESOURCE"));
     EXPECT_EQ(ReadBytes("resource.xml"), resource);
-    EXPECT_EQ(ReadBytes("config.xml"), "<config><white_splain_extra var=\"9\"/><oops");
+    EXPECT_EQ(ReadBytes("config.xml"), config);
     EXPECT_STREQ(chBUTTON_OK, "mine.png");
     EXPECT_EQ(C_WHITE_SPLAIN_EXTRA, 9);
-    EXPECT_EQ(C_MAX_SAVES, 0);
+    EXPECT_EQ(C_MAX_SAVES, 150);
 }
 
-TEST_F(FreshStart, UnwritableFolderLeavesEmptyTextsAndZeros)
+// Every global at its default, as a fresh start reads them.
+void ExpectDefaults()
+{
+    EXPECT_STREQ(chBUTTON_OK, "button_ok.png");
+    EXPECT_STREQ(C_NAME_PACK_MENU, "DATA/menu");
+    EXPECT_EQ(C_MAX_SAVES, 150);
+    EXPECT_FLOAT_EQ(C_TIME_FOR_RESET_VIDEO_MODE, 15.0f);
+    EXPECT_EQ(SAGE_1, 5);
+    ASSERT_NE(chTEXT_MAIN_HEADER, nullptr);
+    EXPECT_NE(std::strlen(chTEXT_MAIN_HEADER), 0u);
+}
+
+TEST_F(FreshStart, DamagedFilesAreKeptBesideAndReplacedByTheDefaults)
+{
+    LoadConfig();
+    const std::string fresh[] = {ReadBytes("resource.xml"), ReadBytes("config.xml"), ReadBytes("strings.xml")};
+    const char* files[] = {"resource.xml", "config.xml", "strings.xml"};
+    for (int i = 0; i < 3; ++i) {
+        for (const std::string& damaged : {std::string(), fresh[i].substr(0, fresh[i].size() / 2), std::string("\0\1<", 3)}) {
+            SCOPED_TRACE(std::string(files[i]) + " of " + std::to_string(damaged.size()) + " bytes");
+            WriteBytes(files[i], damaged);
+            testing::internal::CaptureStdout();
+            LoadConfig();
+            const std::string out = testing::internal::GetCapturedStdout();
+            ExpectDefaults();
+            EXPECT_TRUE(Contains(out, std::string(files[i]) + " cannot be read; it is kept as " + files[i] +
+                                          ".unreadable and the default file is written in its place\n"))
+                << out;
+            EXPECT_EQ(ReadBytes(files[i]), fresh[i]);
+            EXPECT_EQ(ReadBytes(std::string(files[i]) + ".unreadable"), damaged);
+            fs::remove(std::string(files[i]) + ".unreadable");
+        }
+    }
+}
+
+TEST_F(FreshStart, UnwritableFolderRunsOnTheBuiltInDefaults)
 {
     // The working folder vanishes, so nothing can be written into it.
     fs::create_directory("gone");
@@ -248,15 +282,15 @@ TEST_F(FreshStart, UnwritableFolderLeavesEmptyTextsAndZeros)
     fs::remove(fs::current_path());
     testing::internal::CaptureStdout();
     LoadConfig();
-    testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStdout();
     fs::current_path(path);
     EXPECT_FALSE(fs::exists("gone"));
-    ASSERT_NE(chBUTTON_OK, nullptr);
-    EXPECT_STREQ(chBUTTON_OK, "");
-    EXPECT_STREQ(chTEXT_MAIN_HEADER, "");
-    EXPECT_EQ(FONT_SPACE_BIG, 0);
-    EXPECT_EQ(SAGE_6, 0);
-    EXPECT_EQ(BOOKOPTSIZEULX, 0.0f);
+    ExpectDefaults();
+    EXPECT_FALSE(Contains(out, "SAVE_DEFAULT_RESOURCE   OK")) << out;
+    EXPECT_TRUE(Contains(out, "SAVE_DEFAULT_RESOURCE   FAILED")) << out;
+    for (const char* file : {"resource.xml", "config.xml", "strings.xml"})
+        EXPECT_TRUE(Contains(out, std::string(file) + " cannot be written; the game runs on its built-in defaults\n"))
+            << out;
 }
 
 } // namespace

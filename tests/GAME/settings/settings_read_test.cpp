@@ -126,6 +126,25 @@ TEST_F(EditedFiles, ConfigIsReadByNameWithMissingKeysZero)
     EXPECT_STREQ(chTEXT_COMPANY_NAME, "Studio");
 }
 
+TEST_F(EditedFiles, VideoModeCountdownIsBounded)
+{
+    const struct {
+        const char* text;
+        float seconds;
+    } cases[] = {{"1", 1}, {"600", 600}, {"42.5", 42.5f}, {"0", 15}, {"-3", 15}, {"0.5", 15}, {"601", 15},
+                 {"2147483648", 15}, {"1e30", 15}, {"", 15}};
+    std::string current = "15";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Edit("config.xml", "<time_for_reset_video_mode var=\"" + current + "\"",
+             std::string("<time_for_reset_video_mode var=\"") + c.text + "\"");
+        current = c.text;
+        const std::string out = Load();
+        EXPECT_FLOAT_EQ(C_TIME_FOR_RESET_VIDEO_MODE, c.seconds);
+        EXPECT_EQ(out.find("time_for_reset_video_mode") != std::string::npos, c.seconds == 15.0f) << out;
+    }
+}
+
 TEST_F(EditedFiles, FontSpacingIsBounded)
 {
     Edit("resource.xml", "space=\"-8\"", "space=\"2147483647\"");

@@ -5,6 +5,7 @@
 #include "ST/file/file.h"
 #include "ST/file/file_test_util.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -105,6 +106,45 @@ TEST(FileWhole, ReadTruncateDeleteAndExist)
     EXPECT_EQ(QOR::ifile.FileDel(text.c_str()), 1);
     EXPECT_EQ(QOR::ifile.FileDel(dir.path.c_str()), 1);
     EXPECT_TRUE(QOR::ifile.CheckFileExist(dir.path.c_str()));
+}
+
+TEST(FileGuard, OnlyRegularFilesWithinTheLimitAreRead)
+{
+    TempDir dir;
+    WriteBytes(dir / "ten", "0123456789");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    ASSERT_EQ(symlink((dir / "ten").c_str(), (dir / "link").c_str()), 0);
+    const struct {
+        const char* name;
+        size_t limit;
+        int result;
+        const char* bytes;
+    } cases[] = {
+        {"ten", 10, QOR::READ_OK, "0123456789"},  {"ten", 100, QOR::READ_OK, "0123456789"},
+        {"ten", 9, QOR::READ_TOO_LONG, "012345678"}, {"ten", 0, QOR::READ_TOO_LONG, ""},
+        {"none", 10, QOR::READ_MISSING, ""},       {"fifo", 10, QOR::READ_NOT_PLAIN, ""},
+        {"link", 10, QOR::READ_NOT_PLAIN, ""},     {"", 10, QOR::READ_NOT_PLAIN, ""},
+        {"link/x", 10, QOR::READ_NOT_PLAIN, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.limit));
+        std::string out = "old";
+        uint64_t size = 99;
+        EXPECT_EQ(QOR::ReadRegularFile((dir / c.name).c_str(), c.limit, &out, &size), c.result);
+        EXPECT_EQ(out, c.bytes);
+        EXPECT_EQ(size, c.result == QOR::READ_OK || c.result == QOR::READ_TOO_LONG ? 10u : 0u);
+    }
+    // Outside the guarded folder a folder on the way may be a link; below it none may.
+    ASSERT_EQ(symlink(dir.path.c_str(), (dir / "self").c_str()), 0);
+    std::string out;
+    EXPECT_EQ(QOR::ReadRegularFile((dir / "self/ten").c_str(), 10, &out), QOR::READ_OK);
+    QOR::SetGuardedFolder(dir.path.c_str());
+    EXPECT_EQ(QOR::ReadRegularFile((dir / "self/ten").c_str(), 10, &out), QOR::READ_NOT_PLAIN);
+    EXPECT_EQ(QOR::ReadRegularFile((dir / "ten").c_str(), 10, &out), QOR::READ_OK);
+    EXPECT_EQ(QOR::ReadRegularFile((dir / "self/../ten").c_str(), 10, &out), QOR::READ_NOT_PLAIN);
+    EXPECT_EQ(QOR::GetPathKind((dir / "self").c_str()), QOR::PATH_LINK);
+    EXPECT_EQ(QOR::GetPathKind((dir / "self/ten").c_str()), QOR::PATH_OTHER);
+    QOR::SetGuardedFolder(nullptr);
 }
 
 TEST(FileWorkingFolder, SetAndGet)

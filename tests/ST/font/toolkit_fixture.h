@@ -109,7 +109,9 @@ inline const std::vector<FixtureGlyph>& FixtureGlyphs()
     return g;
 }
 
-inline std::string WriteFixtureFont(const std::string& fntPath, const std::string& pagePath, int size = 12)
+// extra: more glyph codes, each drawn with the block of 'A' (codes the fixture has are skipped).
+inline std::string WriteFixtureFont(const std::string& fntPath, const std::string& pagePath, int size = 12,
+                                    const std::u16string& extra = {})
 {
     const int W = 64, H = 32;
     std::vector<uint32_t> px(W * H, 0x00000000u);
@@ -118,12 +120,18 @@ inline std::string WriteFixtureFont(const std::string& fntPath, const std::strin
             for (int x = g.x; x < g.x + g.w; ++x) px[static_cast<size_t>(y) * W + x] = 0xFFFFFFFFu;
     WritePng(pagePath, W, H, px);
 
+    std::vector<FixtureGlyph> glyphs = FixtureGlyphs();
+    for (char16_t c : extra) {
+        bool have = false;
+        for (const FixtureGlyph& g : FixtureGlyphs()) have = have || g.id == c;
+        if (!have) glyphs.push_back({c, 2, 8, 10, 0});
+    }
     std::ofstream f(fntPath);
     f << "<?xml version=\"1.0\"?>\n<font>\n  <info face=\"Fixture\" size=\"" << size << "\"/>\n"
       << "  <common lineHeight=\"14\" base=\"11\" scaleW=\"64\" scaleH=\"32\" pages=\"1\"/>\n"
       << "  <pages><page id=\"0\" file=\"" << pagePath << "\"/></pages>\n"
-      << "  <chars count=\"" << FixtureGlyphs().size() << "\">\n";
-    for (const FixtureGlyph& g : FixtureGlyphs())
+      << "  <chars count=\"" << glyphs.size() << "\">\n";
+    for (const FixtureGlyph& g : glyphs)
         f << "    <char id=\"" << g.id << "\" x=\"" << g.x << "\" y=\"" << g.y << "\" width=\"" << g.w << "\" height=\"" << g.h
           << "\" xoffset=\"7\" yoffset=\"" << g.yoff << "\" xadvance=\"30\" page=\"0\" chnl=\"15\"/>\n";
     f << "  </chars>\n</font>\n";

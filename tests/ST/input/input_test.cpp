@@ -1,6 +1,7 @@
 // Input counters: what game code reads after events and ageing, and the characters keys give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -11,10 +12,9 @@ namespace {
 
 using QOR::ST_INPUT;
 
-// What the window procedure does for a key-down: translate, then count.
+// What the window procedure does for a key-down (the key is translated when it is counted).
 void KeyDown(ST_INPUT& in, int vk)
 {
-    in.TranslateKey(vk);
     in.EventKeyDown(vk);
 }
 
@@ -29,14 +29,103 @@ TEST(Input, StartsAllZero)
     EXPECT_EQ(in.Text[0], 0);
 }
 
-TEST(Input, KeyPressedAndReleasedInOneBatchIsOnlySeenReleased)
+// Events that come between two frames, and what each following frame reads: a release in the
+// frame of its press waits for the next frame, and so does everything after it.
+TEST(Input, EveryPressAndReleaseIsSeenInTheOrderTheyCame)
+{
+    enum Ev { LDOWN, LUP, RDOWN, RUP, QDOWN, QUP, MOVE };
+    struct Case {
+        const char* name;
+        std::vector<Ev> before;   // events of an earlier frame
+        std::vector<Ev> batch;    // events between two frames
+        std::vector<int> lkm, rkm, q;   // readings of the following frames
+    };
+    const Case cases[] = {
+        {"click within a frame", {}, {LDOWN, LUP}, {1, -1, 0}, {0, 0, 0}, {0, 0, 0}},
+        {"release and press again", {LDOWN}, {LUP, LDOWN}, {-1, 1, 2}, {0, 0, 0}, {0, 0, 0}},
+        {"double click within a frame", {}, {LDOWN, LUP, LDOWN, LUP}, {1, -1, 1, -1, 0}, {}, {}},
+        {"right tap", {}, {RDOWN, RUP}, {0, 0, 0}, {1, -1, 0}, {0, 0, 0}},
+        {"tap of a key", {}, {QDOWN, QUP}, {0, 0, 0}, {0, 0, 0}, {1, 255, 0}},
+        {"key released and pressed again", {QDOWN}, {QUP, QDOWN}, {}, {}, {255, 1, 2}},
+        // The key waits behind the click, the order kept.
+        {"click then key", {}, {LDOWN, LUP, QDOWN, QUP}, {1, -1, 0, 0}, {}, {0, 1, 255, 0}},
+        // The two buttons are apart: both taps in one frame are read together.
+        {"both buttons", {}, {LDOWN, RDOWN, LUP, RUP}, {1, -1, 0}, {1, -1, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ST_INPUT in;
+        auto post = [&](Ev e) {
+            switch (e) {
+            case LDOWN: in.EventMouseLkm(true); break;
+            case LUP: in.EventMouseLkm(false); break;
+            case RDOWN: in.EventMouseRkm(true); break;
+            case RUP: in.EventMouseRkm(false); break;
+            case QDOWN: KeyDown(in, 'Q'); break;
+            case QUP: in.EventKeyUp('Q'); break;
+            case MOVE: in.EventMouseMove(7, 7); break;
+            }
+        };
+        for (Ev e : c.before) post(e);
+        if (!c.before.empty()) in.Update(0);
+        for (Ev e : c.batch) post(e);
+        const size_t frames = std::max({c.lkm.size(), c.rkm.size(), c.q.size()});
+        for (size_t f = 0; f < frames; ++f) {
+            SCOPED_TRACE(f);
+            const auto at = [f](const std::vector<int>& v) { return f < v.size() ? v[f] : v.empty() ? 0 : v.back(); };
+            EXPECT_EQ(in.Lkm(), at(c.lkm));
+            EXPECT_EQ(in.Rkm(), at(c.rkm));
+            EXPECT_EQ(in.Key('Q'), at(c.q));
+            in.Update(0);
+        }
+        EXPECT_EQ(in.HeldBack(), 0);
+    }
+}
+
+// A tap is read where it happened, though the pointer moved on before the frame.
+TEST(Input, TapIsReadWhereItHappened)
 {
     ST_INPUT in;
-    KeyDown(in, 'Q');
-    in.EventKeyUp('Q');
-    EXPECT_EQ(in.Key('Q'), QOR::JENUM::KEY_RELEASED);
+    in.EventMouseMove(10, 20);
+    in.EventMouseLkm(true);
+    in.EventMouseLkm(false);
+    in.EventMouseMove(300, 200);
+    EXPECT_EQ(in.Lkm(), 1);
+    EXPECT_EQ(in.GetMouseX(), 10);
     in.Update(0);
-    EXPECT_EQ(in.Key('Q'), QOR::JENUM::KEY_UP);
+    EXPECT_EQ(in.Lkm(), -1);
+    EXPECT_EQ(in.GetMouseX(), 10);
+    in.Update(0);
+    EXPECT_EQ(in.Lkm(), 0);
+    EXPECT_EQ(in.GetMouseX(), 300);
+    int dx, dy;
+    in.GetMouseOffset(&dx, &dy);
+    EXPECT_EQ(dx, 290);
+    EXPECT_EQ(dy, 180);
+}
+
+// Keys typed faster than the frames: each key's text is read in a frame of its own, in
+// order, Backspace included.
+TEST(Input, EachTypedTextAndEditKeyHasItsFrame)
+{
+    ST_INPUT in;
+    auto tap = [&](int vk, const wchar_t* text) {
+        KeyDown(in, vk);
+        for (const wchar_t* c = text; *c; ++c) in.EventChar(*c, false);
+        in.EventKeyUp(vk);
+    };
+    tap('A', L"л");
+    tap(QOR::JVK_BACK, L"");
+    tap('B', L"ё");
+    in.EventChar(L'日', true);   // an input method's text, with no key
+    std::vector<std::wstring> read;
+    for (int f = 0; f < 12; ++f) {
+        if (in.Event()) read.push_back(in.Text);
+        if (in.Key(QOR::JVK_BACK) == 1) read.push_back(L"<BS>");
+        in.Update(0);
+    }
+    EXPECT_EQ(read, (std::vector<std::wstring>{L"л", L"<BS>", L"ё", L"日"}));
+    EXPECT_EQ(in.HeldBack(), 0);
 }
 
 TEST(Input, HeldKeyCountsUpAndCyclesBackToTwo)
@@ -77,12 +166,6 @@ TEST(Input, ButtonsAge)
     in.Update(0);
     EXPECT_EQ(in.Lkm(), 0);
 
-    // Released and pressed again before ageing: -1 then 0, neither is seen.
-    in.EventMouseRkm(true);
-    in.Update(0);
-    in.EventMouseRkm(false);
-    in.EventMouseRkm(true);
-    EXPECT_EQ(in.Rkm(), 0);
     // A release of a button that is up keeps its value.
     in.EventMouseMkm(false);
     EXPECT_EQ(in.MkmCount, 0);

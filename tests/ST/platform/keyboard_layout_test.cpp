@@ -3,9 +3,6 @@
 // the layout of no other display changes; skipped where Xvfb, setxkbmap or XTest are missing.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,55 +12,35 @@
 #include "ST/platform/events_sdl.h"
 #include "ST/platform/window_sdl.h"
 #include "support/private_x.h"
+#include "support/xtest_keys.h"
 
 namespace {
-
-using OpenDisplayFn = void* (*)(const char*);
-using CloseDisplayFn = int (*)(void*);
-using FlushFn = int (*)(void*);
-using FakeKeyFn = int (*)(void*, unsigned, int, unsigned long);
-
-bool Have(const char* tool)
-{
-    return std::system((std::string("command -v ") + tool + " > /dev/null 2>&1").c_str()) == 0;
-}
 
 using testsupport::PrivateX;
 
 // The characters the window receives for the given X key codes under the layout.
 std::u32string Typed(const std::string& display, const char* layout, const std::vector<unsigned>& codes)
 {
-    std::system(("DISPLAY=" + display + " setxkbmap " + layout).c_str());
-    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
-    void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
-    if (!x11 || !xtst) return U"?";
-    auto open = reinterpret_cast<OpenDisplayFn>(dlsym(x11, "XOpenDisplay"));
-    auto close = reinterpret_cast<CloseDisplayFn>(dlsym(x11, "XCloseDisplay"));
-    auto flush = reinterpret_cast<FlushFn>(dlsym(x11, "XFlush"));
-    auto fake = reinterpret_cast<FakeKeyFn>(dlsym(xtst, "XTestFakeKeyEvent"));
-    void* d = open(display.c_str());
-    if (!d) return U"?";
+    testsupport::SetLayout(display, layout);
+    testsupport::XTEST_KEYS keys;
+    if (!keys.Open(display)) return U"?";
     platform::Message m;
     while (platform::PollMessage(&m)) {}
-    for (unsigned code : codes) {
-        fake(d, code, 1, 0);
-        fake(d, code, 0, 0);
-    }
-    flush(d);
+    for (unsigned code : codes) keys.Tap(code);
+    keys.Flush();
     std::u32string text;
     for (int i = 0; i < 500 && text.size() < codes.size(); ++i) {
         while (platform::PollMessage(&m))
             if (m.message == platform::MSG_CHAR) text += static_cast<char32_t>(m.wParam);
         usleep(10000);
     }
-    close(d);
     return text;
 }
 
 TEST(KeyboardLayout, RussianAndFrenchKeysTypeTheirLayoutsCharacters)
 {
-    if (!Have("Xvfb") || !Have("setxkbmap")) GTEST_SKIP() << "no Xvfb or setxkbmap";
-    if (!dlopen("libXtst.so.6", RTLD_NOW)) GTEST_SKIP() << "no XTest library";
+    if (!testsupport::HaveTool("Xvfb") || !testsupport::HaveTool("setxkbmap")) GTEST_SKIP() << "no Xvfb or setxkbmap";
+    if (!testsupport::XTEST_KEYS::Available()) GTEST_SKIP() << "no XTest library";
     PrivateX x;
     ASSERT_TRUE(x.Start());
     setenv("DISPLAY", x.display.c_str(), 1);

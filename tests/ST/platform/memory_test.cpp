@@ -7,23 +7,9 @@
 #include <vector>
 
 #include "ST/platform/memory.h"
+#include "support/process_memory.h"
 
-namespace {
-
-// Private_Dirty of the whole process, in kB.
-long PrivateDirtyKb()
-{
-    std::ifstream f("/proc/self/smaps_rollup");
-    std::string key;
-    long value = 0;
-    while (f >> key) {
-        if (key == "Private_Dirty:" && f >> value) return value;
-        f.ignore(1 << 20, '\n');
-    }
-    return -1;
-}
-
-} // namespace
+using testsupport::PrivateDirtyKb;
 
 // A large buffer freed early (a decoded picture, say) must not make later ones of a few
 // megabytes stay in the heap once freed, between small blocks that live on.

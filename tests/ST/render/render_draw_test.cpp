@@ -5,14 +5,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "ST/platform/memory.h"
 #include "ST/render/render.h"
 #include "support/gl_fixture.h"
+#include "support/process_memory.h"
 
 using testsupport::Box;
 using testsupport::Find;
 using testsupport::GlFixture;
 using testsupport::MakeQuad;
+using testsupport::PrivateDirtyKb;
 
 namespace {
 
@@ -326,6 +332,70 @@ TEST_F(Draw, TexturesKeepOnlyTheirGlCopyOrNothing)
     EXPECT_EQ(fx.Gfx.TextureEmpty(fx.Gfx.GetScreen()), -1);
     for (uint32_t t : set) fx.Gfx.TextureFree(t);
     fx.Gfx.TextureFree(tex);
+}
+
+// Once only the GL thread uses textures, a texture that is only drawn gives up its copy in
+// memory (the process holds it once, in GL), draws as before and reads back whole; one that
+// is locked keeps its pixels from then on, so a writer's pointer stays good.
+TEST_F(Draw, DrawnTexturesKeepOnlyTheirGlCopyOnceAsked)
+{
+    // Large buffers go back to the system when freed, as in the game.
+    platform::MapLargeBuffers();
+    const int w = 1024, h = 1024;
+    const uint32_t drawn = fx.Gfx.TextureCreate(w, h), written = fx.Gfx.TextureCreate(2, 2);
+    for (uint32_t t : {drawn, written}) {
+        uint32_t* px = fx.Gfx.TextureLock(t);
+        ASSERT_NE(px, nullptr);
+        const ZRM::iPOINT size = fx.Gfx.GetTextureWH(t);
+        for (int i = 0; i < size.x * size.y; ++i) px[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+        fx.Gfx.TextureUnlock(t);
+    }
+    QOR::QOR4 big = MakeQuad(100, 100, drawn, 0xFFFFFFFF), small = MakeQuad(2, 2, written, 0xFFFFFFFF);
+    auto frame = [&] {
+        return fx.Frame([&] {
+            fx.Gfx.RenderQOR4(&big, 0, 0, 1, 1, 0, 0, 0);
+            fx.Gfx.RenderQOR4(&small, 200, 200, 1, 1, 0, 0, 0);
+        });
+    };
+    ASSERT_TRUE(frame());
+    const uint32_t before = fx.Pixel(50, 50);
+
+    // Both textures were locked to be filled: they keep their pixels.
+    fx.Gfx.KeepGlCopiesOnly();
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(fx.Gfx.TextureKeepOnlyCopy(written), 0) << "a locked texture keeps its pixels";
+
+    // A picture loaded from a file is never locked: once drawn it keeps only its GL copy.
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, 0xFF123456u);
+    ASSERT_TRUE(testsupport::SaveScreenshot("keep_gl_only.png", w, h, pixels.data()));
+    const uint32_t loaded = fx.Gfx.TextureLoad("keep_gl_only.png");
+    std::remove("keep_gl_only.png");
+    ASSERT_NE(loaded, fx.Gfx.DefaultTexture);
+    const long held = PrivateDirtyKb();
+    QOR::QOR4 third = MakeQuad(100, 100, loaded, 0xFFFFFFFF);
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderQOR4(&third, 0, 0, 1, 1, 0, 0, 0); }));
+    EXPECT_EQ(fx.Pixel(50, 50), 0xFF123456u);
+    const uint64_t uploads = fx.Gfx.TextureUploads();
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(fx.Pixel(50, 50), before);
+    EXPECT_EQ(fx.Gfx.TextureUploads(), uploads) << "nothing is uploaded again";
+    // Its 4 MB moved from memory to GL; a copy in both would add 4 MB.
+    if (held >= 0) {
+        EXPECT_LT(PrivateDirtyKb(), held + 2048) << "the drawn picture is held once";
+    }
+    EXPECT_EQ(fx.Gfx.TextureKeepOnlyCopy(loaded), -1) << "already in GL alone";
+    // Read back whole; once locked it keeps its pixels again.
+    const uint32_t* back = fx.Gfx.TextureLockRead(loaded);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(std::all_of(back, back + static_cast<size_t>(w) * h, [](uint32_t p) { return p == 0xFF123456u; }));
+    uint32_t* again = fx.Gfx.TextureLock(loaded);
+    ASSERT_NE(again, nullptr);
+    again[0] = 0xFF00FF00u;
+    fx.Gfx.TextureUnlock(loaded);
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderQOR4(&third, 0, 0, 1, 1, 0, 0, 0); }));
+    EXPECT_EQ(fx.Pixel(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(fx.Gfx.TextureKeepOnlyCopy(loaded), 0) << "locked: its pixels stayed in memory";
+    for (uint32_t t : {drawn, written, loaded}) fx.Gfx.TextureFree(t);
 }
 
 TEST_F(Draw, ConsecutiveQuadsShareDrawCallsAndKeepOrder)

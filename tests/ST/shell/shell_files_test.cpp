@@ -2,6 +2,9 @@
 // file check and the frame pacing arithmetic. No window needed.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -73,6 +76,15 @@ TEST(GameXml, ReadByPositionWithDefaults)
     GAME_XML v;
     EXPECT_FALSE(ReadGameXml((dir / "missing.xml").c_str(), v));
     EXPECT_EQ(v.resX, 0);
+    // A link or a FIFO in its place is not read (a FIFO would hold the start for good).
+    const std::string good = dir / "good.xml";
+    WriteBytes(good, "<Config><Main resX=\"800\" resY=\"600\"/></Config>");
+    ASSERT_EQ(symlink(good.c_str(), (dir / "link.xml").c_str()), 0);
+    ASSERT_EQ(mkfifo((dir / "fifo.xml").c_str(), 0600), 0);
+    for (const char* name : {"link.xml", "fifo.xml"}) {
+        EXPECT_FALSE(ReadGameXml((dir / name).c_str(), v)) << name;
+        EXPECT_EQ(v.resX, 0) << name;
+    }
 }
 
 TEST(GameXml, DesktopClamp)

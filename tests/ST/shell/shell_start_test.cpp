@@ -187,11 +187,13 @@ TEST_F(ShellStart, InjectedEventsBecomeInputCounters)
     shelltest::Pump();
     EXPECT_EQ(in.Key('A'), 255);
 
-    // Down and up within one batch: only "released" is ever seen.
+    // Down and up within one batch: pressed in this frame, released in the next.
     fresh();
     platform::InjectKey('B', true);
     platform::InjectKey('B', false);
     shelltest::Pump();
+    EXPECT_EQ(in.Key('B'), 1);
+    in.Update(0);
     EXPECT_EQ(in.Key('B'), 255);
     in.Update(0);
     EXPECT_EQ(in.Key('B'), 0);
@@ -204,11 +206,17 @@ TEST_F(ShellStart, InjectedEventsBecomeInputCounters)
     shelltest::Pump();
     EXPECT_TRUE(in.Event());
     EXPECT_EQ(std::wstring(in.Text), L"ф");
+    in.Update(0);
     platform::InjectKey(QOR::JVK_SHIFT, true);
     platform::InjectKey('1', true);
     platform::InjectText("!");
     shelltest::Pump();
+    // Shift is read first, the key it changes in the next frame.
+    EXPECT_EQ(in.Key(QOR::JVK_SHIFT), 1);
+    EXPECT_FALSE(in.Event());
+    in.Update(0);
     EXPECT_EQ(std::wstring(in.Text), L"!");
+    in.Update(0);
     platform::InjectKey(QOR::JVK_SHIFT, false);
     platform::InjectText("Жё");
     shelltest::Pump();
@@ -226,7 +234,7 @@ TEST_F(ShellStart, InjectedEventsBecomeInputCounters)
     EXPECT_EQ(in.Key(QOR::JVK_F1), 1);
     EXPECT_FALSE(in.Event());
 
-    // Buttons: press, release, and a release and press in one batch that cancel out.
+    // Buttons: press, release, and a release and press in one batch, each seen in turn.
     struct Btn {
         int button;
         const int QOR::ST_INPUT::*counter;
@@ -236,6 +244,7 @@ TEST_F(ShellStart, InjectedEventsBecomeInputCounters)
         platform::InjectMouseButton(b.button, true, 10, 10);
         shelltest::Pump();
         EXPECT_EQ(in.*b.counter, 1) << b.button;
+        in.Update(0);
         platform::InjectMouseButton(b.button, false, 10, 10);
         shelltest::Pump();
         EXPECT_EQ(in.*b.counter, -1) << b.button;
@@ -248,7 +257,9 @@ TEST_F(ShellStart, InjectedEventsBecomeInputCounters)
         platform::InjectMouseButton(b.button, false, 10, 10);
         platform::InjectMouseButton(b.button, true, 10, 10);
         shelltest::Pump();
-        EXPECT_EQ(in.*b.counter, 0) << b.button;
+        EXPECT_EQ(in.*b.counter, -1) << b.button;
+        in.Update(0);
+        EXPECT_EQ(in.*b.counter, 1) << b.button;
     }
 
     // The mouse in a window (logical screen = back buffer) keeps its pixel position.

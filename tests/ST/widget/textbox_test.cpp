@@ -12,12 +12,21 @@
 
 namespace {
 
+// The glyphs of the name font: printable ASCII and the Russian alphabet.
+std::u16string NameGlyphs()
+{
+    std::u16string g;
+    for (char16_t c = 0x21; c < 0x7F; ++c) g += c;
+    for (char16_t c = 0x410; c < 0x450; ++c) g += c;
+    return g + u"\u0401\u0451";
+}
+
 class TextBox : public widget_test::WidgetTest {
 protected:
     static void SetUpTestSuite()
     {
         WidgetTest::SetUpTestSuite();
-        toolkit_test::WriteFixtureFont("font20.fnt", "fixture.png", 20);
+        toolkit_test::WriteFixtureFont("font20.fnt", "fixture.png", 20, NameGlyphs());
     }
 
     // One frame with a character event carrying text.
@@ -115,7 +124,9 @@ TEST_F(TextBox, RefusesCharactersOneByOneAndKeepsTheLimit)
     const Case cases[] = {
         {L" ", u""}, {L"%", u""}, {L"/", u""}, {L"\\", u""}, {L"\u2116", u""}, {L"\t", u""},
         {L"\x07", u""}, {L"\x7F", u""}, {L"\x85", u""}, {L"\U0001F600", u""}, {L"", u""},
-        {L"-", u"-"}, {L"_", u"_"}, {L"7", u"7"}, {L"\u0416", u"\u0416"},
+        {L"-", u"-"}, {L"_", u"_"}, {L"7", u"7"}, {L"\u0416", u"\u0416"}, {L"\u0451", u"\u0451"},
+        // Letters the font cannot draw: Hebrew, Arabic, a combining mark, a Latin-1 letter.
+        {L"\u05D0", u""}, {L"\u0639", u""}, {L"e\u0308", u"e"}, {L"\u00E9", u""},
         // Several characters in one event: each is checked.
         {L"a/b", u"ab"}, {L"x\ny", u"xy"}, {L"..", u""},
     };

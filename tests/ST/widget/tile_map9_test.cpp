@@ -9,9 +9,6 @@ namespace {
 
 using TileMap9 = widget_test::WidgetTest;
 
-float W(JSPRITE* s) { return s->Quad.V[3].x - s->Quad.V[0].x; }
-float H(JSPRITE* s) { return s->Quad.V[1].y - s->Quad.V[0].y; }
-
 TEST_F(TileMap9, SizesThePartsAroundTheCorners)
 {
     toolkit_test::WriteStrip("c32.png", 32, 32, {0xFFFF0000u});
@@ -22,12 +19,12 @@ TEST_F(TileMap9, SizesThePartsAroundTheCorners)
     const Case cases[] = {{200, 100, 136, 36}, {10, 10, 0, 0}, {64, 200, 0, 136}, {333, 65, 269, 1}};
     for (const Case& c : cases) {
         f.SetSizePix(c.w, c.h);
-        EXPECT_FLOAT_EQ(W(f.Centre), c.cw) << c.w << "x" << c.h;
-        EXPECT_FLOAT_EQ(H(f.Centre), c.ch) << c.w << "x" << c.h;
-        EXPECT_FLOAT_EQ(W(f.Top), c.cw);
-        EXPECT_FLOAT_EQ(W(f.Bottom), c.cw);
-        EXPECT_FLOAT_EQ(H(f.Left), c.ch);
-        EXPECT_FLOAT_EQ(W(f.TopLeft), 32);
+        EXPECT_FLOAT_EQ(f.Centre->Width(), c.cw) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(f.Centre->Height(), c.ch) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(f.Top->Width(), c.cw);
+        EXPECT_FLOAT_EQ(f.Bottom->Width(), c.cw);
+        EXPECT_FLOAT_EQ(f.Left->Height(), c.ch);
+        EXPECT_FLOAT_EQ(f.TopLeft->Width(), 32);
         // The outer box is centred on the frame's position within a pixel.
         float left = f.TopLeft->Pos.x - 16, right = f.BottomRight->Pos.x + 16;
         float top = f.TopLeft->Pos.y - 16, bottom = f.BottomRight->Pos.y + 16;

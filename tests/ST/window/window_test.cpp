@@ -23,7 +23,6 @@ intptr_t Proc(QOR::JHWND hwnd, uint32_t msg, uintptr_t wParam, intptr_t lParam)
     if (input) {
         switch (msg) {
         case QOR::JMSG_KEYDOWN:
-            input->TranslateKey(static_cast<int>(wParam));
             input->EventKeyDown(static_cast<int>(wParam));
             break;
         case QOR::JMSG_CHAR: input->EventChar(static_cast<wchar_t>(wParam), lParam != 0); break;
@@ -137,7 +136,8 @@ TEST_F(Pump, EveryMappedKeyComesBackAsItsVirtualKey)
 
 TEST_F(Pump, InjectedEventsBecomeTheCounters)
 {
-    // One batch: a click, a tap of X, Shift held with A typed, the mouse moved.
+    // One batch: a click, a tap of X, Shift held with A typed, the mouse moved. Nothing hides
+    // anything else: the game reads it over four frames, in the order it came.
     platform::InjectMouseButton(1, true, 10, 10);
     platform::InjectMouseButton(1, false, 10, 10);
     platform::InjectKey('X', true);
@@ -147,22 +147,37 @@ TEST_F(Pump, InjectedEventsBecomeTheCounters)
     platform::InjectText("A");
     platform::InjectMouseMove(40, 50);
     Drain();
-    EXPECT_EQ(in.Lkm(), -1);           // pressed and released in one batch: seen released
-    EXPECT_EQ(in.Key('X'), 255);
-    EXPECT_EQ(in.Key('A'), 1);
-    EXPECT_TRUE(in.Event());
-    EXPECT_EQ(in.Text[0], L'A');
-    EXPECT_EQ(in.GetMouseX(), 40);
+    struct Frame {
+        int lkm, x, shift, a;
+        bool event;
+        int mouseX;
+    };
+    const Frame frames[] = {
+        {1, 0, 0, 0, false, 0},
+        {-1, 1, 0, 0, false, 0},
+        {0, 255, 1, 0, false, 0},
+        {0, 0, 2, 1, true, 40},
+        {0, 0, 3, 2, false, 40},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(&f - frames);
+        EXPECT_EQ(in.Lkm(), f.lkm);
+        EXPECT_EQ(in.Key('X'), f.x);
+        EXPECT_EQ(in.Key(16), f.shift);
+        EXPECT_EQ(in.Key('A'), f.a);
+        EXPECT_EQ(in.Event(), f.event);
+        if (f.event) {
+            EXPECT_EQ(in.Text[0], L'A');
+        }
+        EXPECT_EQ(in.GetMouseX(), f.mouseX);
+        in.Update(0);
+    }
     EXPECT_EQ(in.GetMouseY(), 50);
-    in.Update(0);
-    EXPECT_EQ(in.Lkm(), 0);
-    EXPECT_EQ(in.Key('X'), 0);
-    EXPECT_EQ(in.Key('A'), 2);
 
     platform::InjectKey('A', true, true);   // auto-repeat
     platform::InjectMouseButton(1, true, 40, 50);
     Drain();
-    EXPECT_EQ(in.Key('A'), 3);
+    EXPECT_EQ(in.Key('A'), 4);
     EXPECT_EQ(in.Lkm(), 1);
     in.Update(0);
     EXPECT_EQ(in.Lkm(), 2);

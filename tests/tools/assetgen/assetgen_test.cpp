@@ -257,8 +257,9 @@ TEST(AssetData, CatalogueShowsFourPagedCategoriesOfExistingPictures)
             wide += isWide;
             EXPECT_TRUE(w * 3 == h * 4 || isWide) << small;
             EXPECT_TRUE(Decodes(Read("C_NAME_PACK_IMAGE_SMAL", full), full, &w, &h)) << full;
-            EXPECT_EQ(w, 1024) << full;
-            EXPECT_EQ(h, isWide ? 576 : 768) << full;
+            // Cut at full size, it lies inside the smallest mode's play rectangle.
+            EXPECT_EQ(w, 768) << full;
+            EXPECT_EQ(h, isWide ? 432 : 576) << full;
         }
         // More than eight pictures make a category show its second page.
         EXPECT_GE(n, 9) << "category " << cat;
