@@ -19,6 +19,7 @@
 #include "ST/input/input.h"
 #include "ST/render/render.h"
 #include "ST/timer/timer.h"
+#include "ST/widget/button.h"
 #include "app_test_env.h"
 #include "support/gl_fixture.h"
 
