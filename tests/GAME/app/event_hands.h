@@ -124,7 +124,8 @@ inline void Key(int vk, unsigned mods = platform::INJECT_MOD_NONE, const char* t
     if (mods & platform::INJECT_MOD_SHIFT) platform::PushKey(Window(), kVkShift, true, mods);
     platform::PushKey(Window(), vk, true, mods);
     if (text) platform::PushText(Window(), text);
-    GestureTick();
+    // Held a frame more: the input gives a second key down in one frame to the next frame.
+    GestureTick(2);
     // The game acts on the key going down; the release is dispatched after that frame's update.
     platform::PushKey(Window(), vk, false, mods);
     if (mods & platform::INJECT_MOD_SHIFT) platform::PushKey(Window(), kVkShift, false, mods & ~platform::INJECT_MOD_SHIFT);

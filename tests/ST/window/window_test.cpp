@@ -212,12 +212,19 @@ TEST_F(Pump, PushedEventsComeOverTheWindowAsTheSystemSendsThem)
             EXPECT_EQ(seen[i].wParam, 0x44Fu) << i;
         }
     }
-    // Ctrl and Q are down together, as the game's save-and-quit key wants them.
-    EXPECT_EQ(in.Key(17), 1);
-    EXPECT_EQ(in.Key('Q'), 1);
+    // Frame by frame as the game reads them: Ctrl is still down in the frame Q goes down (the
+    // game's save-and-quit key), the pointer comes to its place and the text is typed.
+    bool ctrlQ = false, typed = false;
+    for (int frame = 0; frame < 8; ++frame) {
+        ctrlQ = ctrlQ || (in.Key(17) != 0 && in.Key('Q') == 1);
+        typed = typed || in.Text[0] == L'я';
+        in.Update(0);
+    }
+    EXPECT_TRUE(ctrlQ);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(in.HeldBack(), 0);
     EXPECT_EQ(in.GetMouseX(), 100);
     EXPECT_EQ(in.GetMouseY(), 200);
-    EXPECT_EQ(in.Text[0], L'я');
 }
 
 } // namespace
