@@ -3,6 +3,7 @@
 // positions are packed into lParam, focus changes become activation messages. Alt keys are
 // the system's and give no messages.
 #include "ST/platform/events_sdl.h"
+#include "ST/platform/event_inject.h"
 
 #include <SDL.h>
 
@@ -178,45 +179,25 @@ bool TakeWindowDamage()
     return was;
 }
 
+// The pushed events themselves are made in one place, with what the system adds to them.
 void InjectKey(int vk, bool down, bool repeat)
 {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.repeat = repeat ? 1 : 0;
-    e.key.keysym.scancode = static_cast<SDL_Scancode>(VkToScancode(vk));
-    e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
-    SDL_PushEvent(&e);
+    PushKey(nullptr, vk, down, INJECT_MOD_NONE, repeat);
 }
 
 void InjectText(const char* utf8)
 {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
-    SDL_PushEvent(&e);
+    PushText(nullptr, utf8);
 }
 
 void InjectMouseMove(int x, int y, void* window)
 {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    if (window) e.motion.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(window));
-    e.motion.x = x;
-    e.motion.y = y;
-    SDL_PushEvent(&e);
+    PushMouseMotion(window, x, y);
 }
 
 void InjectMouseButton(int button, bool down, int x, int y)
 {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = static_cast<Uint8>(button);
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
+    PushMouseButton(nullptr, button, down, x, y);
 }
 
 void InjectFocus(bool gained)

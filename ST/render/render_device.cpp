@@ -239,6 +239,7 @@ static void FlushPost(QORGFX& g)
             reuse = PassDirtyBoxes({l.ShownPostItems, l.ShownPostVerts, l.ShownPostMatrices},
                                    {l.PostItems, l.Verts, l.Matrices}, g.ModeW, g.ModeH, l.SceneChanged, l.SceneBox,
                                    &l.Boxes);
+        if (reuse == 1 && !l.CutPasses) reuse = 2;
         if (reuse == 2) {
             ClearTarget(g);
             SendPending(g);
@@ -297,6 +298,7 @@ static void FlushScenePass(QORGFX& g)
     if (l.ReuseScene && l.ShownValid && l.SceneItemsExact && !l.ScenePassSent && l.ShownClear == g.ClearColor)
         reuse = PassDirtyBoxes({l.ShownItems, l.ShownVerts, l.ShownMatrices}, {l.SceneItems, l.Verts, l.Matrices},
                                g.ModeW, g.ModeH, 0, l.SceneBox, &l.Boxes);
+    if (reuse == 1 && !l.CutPasses) reuse = 2;
     const bool whole = !l.ScenePassSent;
     if (reuse == 2) {
         if (l.ClearPending) ClearTarget(g);

@@ -23,6 +23,7 @@
 #include "ST/render/render.h"
 #include "ST/render/render_local.h"
 #include "ST/timer/timer.h"
+#include "ST/widget/button.h"
 #include "app_test_env.h"
 #include "support/gl_fixture.h"
 

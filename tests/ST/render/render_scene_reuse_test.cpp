@@ -42,6 +42,8 @@ public:
     void SetUp() override
     {
         if (!Fx.Open(kW, kH)) GTEST_SKIP() << "no display";
+        // The cut to changed tiles, which the game leaves off, is what these cases check.
+        Fx.Gfx.Local->CutPasses = true;
         // An opaque background and a piece-like texture: an inked middle in a transparent
         // margin, every texel its own colour, some half transparent.
         Back = Fx.Gfx.TextureCreate(40, 32);
@@ -55,6 +57,7 @@ public:
     void TearDown() override
     {
         Fx.Gfx.Local->ReuseScene = true;
+        Fx.Gfx.Local->CutPasses = false;
         if (Piece) Fx.Gfx.TextureFree(Piece);
         if (Back) Fx.Gfx.TextureFree(Back);
     }

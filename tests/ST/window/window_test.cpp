@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "ST/input/input.h"
+#include "ST/platform/event_inject.h"
 #include "ST/platform/events_sdl.h"
 #include "ST/window/window.h"
 
@@ -184,6 +186,45 @@ TEST_F(Pump, InjectedEventsBecomeTheCounters)
     Drain();
     EXPECT_EQ(in.Lkm(), -1);
     EXPECT_EQ(in.Key(20), 0);
+}
+
+TEST_F(Pump, PushedEventsComeOverTheWindowAsTheSystemSendsThem)
+{
+    void* w = app.hWnd;
+    platform::PushKey(w, 17, true, platform::INJECT_MOD_CTRL);
+    platform::PushKey(w, 'Q', true, platform::INJECT_MOD_CTRL);
+    platform::PushMouseMotion(w, 100, 200);
+    platform::PushMouseButton(w, 1, true, 100, 200);
+    platform::PushMouseWheel(w, 0, 1);         // the game has no use for the wheel
+    platform::PushMouseMotion(w, 2000, 10);    // held beyond the client area: not heard
+    platform::PushMouseButton(w, 1, false, 100, 200);
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += "я";   // 40 bytes: cut to whole characters
+    platform::PushText(w, text.c_str());
+    Drain();
+    const uint32_t want[] = {QOR::JMSG_KEYDOWN, QOR::JMSG_KEYDOWN, QOR::JMSG_MOUSEMOVE, QOR::JMSG_LBUTTONDOWN,
+                             QOR::JMSG_LBUTTONUP};
+    ASSERT_EQ(seen.size(), std::size(want) + 15);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].hwnd, w) << i;
+        EXPECT_EQ(seen[i].message, i < std::size(want) ? want[i] : QOR::JMSG_CHAR) << i;
+        if (i >= std::size(want)) {
+            EXPECT_EQ(seen[i].wParam, 0x44Fu) << i;
+        }
+    }
+    // Frame by frame as the game reads them: Ctrl is still down in the frame Q goes down (the
+    // game's save-and-quit key), the pointer comes to its place and the text is typed.
+    bool ctrlQ = false, typed = false;
+    for (int frame = 0; frame < 8; ++frame) {
+        ctrlQ = ctrlQ || (in.Key(17) != 0 && in.Key('Q') == 1);
+        typed = typed || in.Text[0] == L'я';
+        in.Update(0);
+    }
+    EXPECT_TRUE(ctrlQ);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(in.HeldBack(), 0);
+    EXPECT_EQ(in.GetMouseX(), 100);
+    EXPECT_EQ(in.GetMouseY(), 200);
 }
 
 } // namespace
