@@ -36,9 +36,8 @@ void RemoveHome()
     if (!g_home.empty()) fs::remove_all(g_home, ec);
 }
 
-// The audio device, the GL context and the display go before the process ends: their threads
-// (the software rasteriser's among them) must not be running while exit-time checks walk the
-// process, as the leak checker of the sanitizer build does.
+// The audio device, the GL context and the display go before the process ends, so their
+// threads (the software rasteriser's among them) are not left running into exit.
 void CloseDevices()
 {
     platform::AudioShutdown();
