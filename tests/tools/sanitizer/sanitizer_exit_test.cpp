@@ -22,16 +22,12 @@ namespace {
 
 constexpr int kNotPlaced = 3;
 
-bool AtAPageStart(const void* p)
-{
-    return (reinterpret_cast<uintptr_t>(p) & 4095) == 16;
-}
-
 // In the child: a freed small chunk at a page's start is the next one the allocator hands out
 // (no quarantine here), so the library's block, allocated when it is first touched, gets it.
 [[noreturn]] void Child()
 {
 #ifdef JIGSAW_ASAN
+    auto AtAPageStart = [](const void* p) { return (reinterpret_cast<uintptr_t>(p) & 4095) == 16; };
     std::vector<void*> keep;
     void* p = nullptr;
     while (!AtAPageStart(p = std::malloc(24))) keep.push_back(p);
