@@ -81,7 +81,8 @@ TEST_F(ScoreBoardTest, FiveRowsScrollToTheLastThree)
     const std::vector<uint32_t> top = Shot();
     JBUTTONMAP4* plus = board->Slider->ButtonPlus;
     for (int i = 0; i < 3; ++i)
-        PlayerClick(static_cast<int>(plus->Pos.x), static_cast<int>(plus->Pos.y), [&] { return board->Update(0, 0); });
+        screendemo::PlayerClick(static_cast<int>(plus->Pos.x), static_cast<int>(plus->Pos.y),
+                                [&] { return board->Update(0, 0); });
     EXPECT_EQ(board->FirstRow, 2);
     Idle();
     const std::vector<uint32_t> scrolled = Shot();

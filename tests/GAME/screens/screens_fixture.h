@@ -9,7 +9,6 @@
 
 #include "ST/base/globals.h"
 #include "ST/input/input.h"
-#include "ST/platform/events_sdl.h"
 #include "ST/shell/shell.h"
 #include "ST/timer/timer.h"
 #include "tools/screendemo/stage.h"
@@ -69,29 +68,6 @@ protected:
         update();
         Mouse(x, y, QOR::JENUM::BUTTON_RELEASED);
         return update();
-    }
-
-    // The same click as the player's: SDL events the shell's window takes in, one frame for the
-    // press and one for the release, each ending as the shell's frame does.
-    template <class F>
-    static int PlayerClick(int x, int y, F update)
-    {
-        platform::InjectMouseMove(x, y, Game->App.hWnd);
-        platform::InjectMouseButton(1, true, x, y);
-        Pump();
-        update();
-        Game->GetInput()->Update(0);
-        platform::InjectMouseButton(1, false, x, y);
-        Pump();
-        const int result = update();
-        Game->GetInput()->Update(0);
-        return result;
-    }
-
-    static void Pump()
-    {
-        QOR::JMSG m;
-        while (Game->App.PeekMessage(&m)) Game->App.DispatchMessage(&m);
     }
 };
 
