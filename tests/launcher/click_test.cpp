@@ -1,7 +1,8 @@
 // The launcher program with its window on an X server of the test's own: the pointer (XTest)
 // moves onto the play button and clicks, with the box left ticked or unticked first; the game
 // starts and the sidekick is asked to set the home page only when the box stayed ticked. Each
-// step waits for what the screen or the process shows, never for a fixed time. Skipped where Xvfb or the XTest library is missing.
+// step waits for what the screen or the process shows, never for a fixed time. Skipped where
+// Xvfb or the XTest library is missing.
 #include <gtest/gtest.h>
 
 #include "launcher/process.h"
