@@ -21,6 +21,7 @@
 #include "ST/platform/thread.h"
 #include "ST/sound/sound.h"
 #include "ST/sound/tone_wav.h"
+#include "support/wait.h"
 #include "tools/soundgen/vorbis_encode.h"
 
 using QOR::ST_A;
@@ -29,11 +30,6 @@ using QOR::ST_SS;
 namespace {
 
 using soundtest::ToneWav;
-
-void Sleep(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 std::string TempPath(const std::string& name)
 {
@@ -58,8 +54,9 @@ protected:
         ss = new ST_SS();
         ASSERT_TRUE(ss->Ready);
         // NOTE: the mixer stamps a pause with the SDL clock, and a stamp of 0 ms reads as
-        // "not paused"; let the clock leave 0 first.
-        Sleep(5);
+        // "not paused"; let the clock leave 0 first. It counts wall time from the device's
+        // opening, so this holds on a machine of any speed.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     void TearDown() override
     {
@@ -272,8 +269,8 @@ TEST_F(Sound, RepeatingSoundPlaysUntilStopped)
     once->Render(0);
     loop->Render(0);
     EXPECT_NE(once->Channel, loop->Channel);
-    Sleep(400);
-    EXPECT_FALSE(platform::ChannelHolds(once->Channel, once->Chunk));
+    EXPECT_TRUE(testsupport::WaitFor([&] { return !platform::ChannelHolds(once->Channel, once->Chunk); }));
+    // The repeating one has played through at least once by now and goes on.
     EXPECT_TRUE(platform::ChannelHolds(loop->Channel, loop->Chunk));
     loop->Stop();
     EXPECT_EQ(platform::ChannelsPlaying(), 0);
@@ -407,20 +404,22 @@ TEST(SoundDisk, PlayIsHeardAndStopIsSilent)
         std::vector<char> wav = ToneWav(100);
         ST_A* s = ss.GetSound(wav.data(), static_cast<unsigned>(wav.size()));
         s->setRepeat(true);
+        // The driver writes 2048 stereo 16-bit frames (8192 bytes) a buffer, at the pace of
+        // playing them.
         std::streamoff size = 0;
-        Sleep(300);
-        EXPECT_EQ(PeakFrom(out, 0, &size), 0) << "silence before any play";
+        ASSERT_TRUE(testsupport::WaitFor([&] { return PeakFrom(out, 0, &size) == 0 && size >= 3 * 8192; }))
+            << "silence before any play, " << size << " bytes";
         s->Render(0);
-        Sleep(600);
-        EXPECT_GT(PeakFrom(out, size, &size), 6000);
+        const std::streamoff started = size;
+        EXPECT_TRUE(testsupport::WaitFor([&] { return PeakFrom(out, started, &size) > 6000; }));
         s->Stop();
-        // Skip what was mixed or buffered before the halt: 2048 stereo 16-bit frames per
-        // buffer, plus the file's own write buffer.
-        std::streamoff halted = size + 3 * 8192;
-        Sleep(900);
+        // Skip what was mixed or buffered before the halt: the buffer being written and the
+        // file's own write buffer.
+        PeakFrom(out, 0, &size);
+        const std::streamoff halted = size + 3 * 8192;
         std::streamoff end = 0;
+        ASSERT_TRUE(testsupport::WaitFor([&] { return PeakFrom(out, 0, &end) >= 0 && end > halted + 8192; }));
         EXPECT_EQ(PeakFrom(out, halted, &end), 0);
-        EXPECT_GT(end, halted + 8192);
         delete s;
     }
     std::filesystem::remove(out);
