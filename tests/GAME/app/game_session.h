@@ -1,6 +1,7 @@
 // The game program started in-process on a copy of the generated game data with a private
 // documents folder, and a player's hands: loop turns on a clock the test steps a 60th of a
-// second at a time, mouse moves, clicks, drags and keys through the engine's input state.
+// second at a time, mouse moves, clicks, drags and keys through the engine's input state, and
+// clicks and keys through the window's SDL events.
 // Header-only; link the test with game_app.
 #pragma once
 
@@ -15,6 +16,7 @@
 #include "GAME/players/hub.h"
 #include "GAME/screens/help_pages.h"
 #include "ST/input/input.h"
+#include "ST/platform/events_sdl.h"
 #include "ST/timer/timer.h"
 #include "ST/render/render.h"
 #include "app_test_env.h"
@@ -84,6 +86,30 @@ inline void Drag(int x, int y, int tx, int ty, int steps = 4)
     Steps(2);
     for (int i = 1; i <= steps; ++i) MoveTo(x + (tx - x) * i / steps, y + (ty - y) * i / steps);
     INPUTNAME->EventMouseLkm(false);
+    Steps(2);
+}
+
+// A click and a key as the player makes them: SDL events that the program's window takes in.
+inline void PlayerClick(int x, int y)
+{
+    platform::InjectMouseMove(x, y, Game->App.hWnd);
+    Steps(2);
+    platform::InjectMouseButton(1, true, x, y);
+    Steps(2);
+    platform::InjectMouseButton(1, false, x, y);
+    Steps(2);
+}
+
+inline void PlayerClick(JSPRITE* s)
+{
+    PlayerClick(static_cast<int>(s->Pos.x), static_cast<int>(s->Pos.y));
+}
+
+inline void PlayerKey(int vk)
+{
+    platform::InjectKey(vk, true);
+    Steps(2);
+    platform::InjectKey(vk, false);
     Steps(2);
 }
 

@@ -15,7 +15,6 @@
 #include "GAME/screens/count_strip.h"
 #include "GAME/screens/settings_menu.h"
 #include "GAME/screens/video_mode.h"
-#include "ST/platform/events_sdl.h"
 #include "ST/platform/window_sdl.h"
 #include "ST/widget/button.h"
 #include "ST/widget/slider.h"
@@ -128,18 +127,6 @@ TEST_F(GameVideoModeTest, MenuAndPlayAfterModeChanges)
         EXPECT_LT(p->GetPosY(), 1080);
     }
     Screenshot("video_play_1920x1080.png");
-}
-
-// A click as the player makes it: SDL events the program's window takes in.
-void PlayerClick(JSPRITE* s)
-{
-    const int x = static_cast<int>(s->Pos.x), y = static_cast<int>(s->Pos.y);
-    platform::InjectMouseMove(x, y, Game->App.hWnd);
-    Steps(2);
-    platform::InjectMouseButton(1, true, x, y);
-    Steps(2);
-    platform::InjectMouseButton(1, false, x, y);
-    Steps(2);
 }
 
 ZRM::iPOINT WindowSize()
