@@ -34,6 +34,8 @@ using FetchNameFn = int (*)(void*, unsigned long, char**);
 using FreeFn = int (*)(void*);
 using AttributesFn = int (*)(void*, unsigned long, XWindowAttributes*);
 using GetImageFn = XImage* (*)(void*, unsigned long, int, int, unsigned, unsigned, unsigned long, int);
+using ErrorHandlerFn = int (*)(Display*, XErrorEvent*);
+using SetErrorHandlerFn = ErrorHandlerFn (*)(ErrorHandlerFn);
 
 
 struct Pointer {
@@ -44,6 +46,9 @@ struct Pointer {
     {
         if (!x11 || !xtst) return false;
         d = reinterpret_cast<OpenDisplayFn>(dlsym(x11, "XOpenDisplay"))(display.c_str());
+        // A window that goes between listing and asking (the launcher's, as it starts) is an
+        // error the default handler would end this test program for: it is only not found.
+        reinterpret_cast<SetErrorHandlerFn>(dlsym(x11, "XSetErrorHandler"))([](Display*, XErrorEvent*) { return 0; });
         return d != nullptr;
     }
     // True once a top-level window named caption is on screen: clicks before it is mapped
