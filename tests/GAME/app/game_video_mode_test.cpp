@@ -42,15 +42,23 @@ int32_t StoredScreen()
     return r.Screen;
 }
 
+// The settings and in them the video-mode screen, opened with the player's clicks.
+void OpenVideoMode(GAME::PUZZLE_SETTINGS** settings, GAME::PUZZLE_RESOLUTION** screen)
+{
+    PlayerClick(puzzle->ButtonOptions);
+    *settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(puzzle->SettingsMenu);
+    ASSERT_NE(*settings, nullptr);
+    PlayerClick((*settings)->ButtonResolution);
+    *screen = (*settings)->Resolution;
+    ASSERT_NE(*screen, nullptr);
+}
+
 // Settings, video mode, the box, OK, the countdown's OK, the settings' OK.
 void ChooseMode(GAME::CHEBOX_TEXT* (*box)(GAME::PUZZLE_RESOLUTION*))
 {
-    Click(puzzle->ButtonOptions);
-    auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(puzzle->SettingsMenu);
-    ASSERT_NE(settings, nullptr);
-    Click(settings->ButtonResolution);
-    GAME::PUZZLE_RESOLUTION* screen = settings->Resolution;
-    ASSERT_NE(screen, nullptr);
+    GAME::PUZZLE_SETTINGS* settings = nullptr;
+    GAME::PUZZLE_RESOLUTION* screen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenVideoMode(&settings, &screen));
     GAME::CHEBOX_TEXT* b = box(screen);
     ASSERT_NE(b, nullptr) << "the mode is not offered on this display";
     Click(b->Box);
@@ -142,12 +150,9 @@ TEST_F(GameVideoModeTest, TheWindowTakesTheNewSizeAndGoesBackWhenTimeRunsOut)
     ASSERT_TRUE(StartGame("video-back"));
     Steps(10);
     const int32_t stored = StoredScreen();
-    PlayerClick(puzzle->ButtonOptions);
-    auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(puzzle->SettingsMenu);
-    ASSERT_NE(settings, nullptr);
-    PlayerClick(settings->ButtonResolution);
-    GAME::PUZZLE_RESOLUTION* screen = settings->Resolution;
-    ASSERT_NE(screen, nullptr);
+    GAME::PUZZLE_SETTINGS* settings = nullptr;
+    GAME::PUZZLE_RESOLUTION* screen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenVideoMode(&settings, &screen));
     if (!screen->Box1440x900) GTEST_SKIP() << "the display is smaller than 1440 x 900";
     PlayerClick(screen->Box1440x900->Box);
     PlayerClick(screen->ButtonOk);
