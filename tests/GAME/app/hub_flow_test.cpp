@@ -2,10 +2,12 @@
 // player's clicks and keys as SDL events: a click while the magnifier is on only switches it
 // off; a help page on screen takes all input until it is closed; the piece-count strip's
 // changes reach the preview board and its Cancel goes back to the menu; Ctrl+Q keeps the game
-// in play and ends the program.
+// in play and ends the program; deleting the last saved game leads back to page 1.
 #include <filesystem>
 
 #include "GAME/board/board.h"
+#include "GAME/players/book.h"
+#include "GAME/players/saves_page.h"
 #include "GAME/players/profile.h"
 #include "GAME/screens/count_strip.h"
 #include "GAME/screens/help_pages.h"
@@ -13,6 +15,7 @@
 #include "ST/widget/button.h"
 #include "ST/widget/slider.h"
 #include "game_session.h"
+#include "tests/GAME/board/join_plan.h"
 
 namespace {
 
@@ -133,6 +136,35 @@ TEST_F(HubFlow, CtrlQKeepsTheGameInPlayAndEndsTheProgram)
     platform::InjectKey(81, false);
     platform::InjectKey(17, false);
     Steps(2);
+}
+
+TEST_F(HubFlow, DeletingTheLastSaveGoesBackToPageOne)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    // One join, so that leaving the game keeps it.
+    for (int tries = 0; puzzle->Pieces->JoinsMade == 0 && tries < 20; ++tries) {
+        CloseHelp();
+        playtest::JOIN_MOVE move;
+        if (playtest::PlanJoin(*puzzle->Pieces, &move)) Drag(move.fromX, move.fromY, move.toX, move.toY, 3);
+        Steps(60);
+    }
+    ASSERT_GT(puzzle->Pieces->JoinsMade, 0);
+    PlayerKey(kEscape);
+    PlayerKey(kEnter);
+    ASSERT_NE(puzzle->SaveQuest, nullptr);
+    PlayerKey(kEnter);
+    ASSERT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::Menu));
+    ASSERT_TRUE(puzzle->HaveSaves);
+    ASSERT_EQ(SavedGames(), 1);
+    PlayerClick(puzzle->Book->SavesTab);
+    ASSERT_EQ(puzzle->Page, static_cast<int>(BookPage::Saves));
+    EXPECT_FALSE(puzzle->ButtonChange->Active);
+    PlayerClick(puzzle->SavePanel->TrashButton);
+    EXPECT_EQ(SavedGames(), 0);
+    EXPECT_FALSE(puzzle->HaveSaves);
+    EXPECT_EQ(puzzle->Page, 1);
+    EXPECT_TRUE(puzzle->ButtonChange->Active);
+    EXPECT_FALSE(puzzle->Book->SavesShown);
 }
 
 } // namespace
