@@ -2,13 +2,15 @@
 // player's clicks and keys as SDL events: a click while the magnifier is on only switches it
 // off; a help page on screen takes all input until it is closed; the piece-count strip's
 // changes reach the preview board and its Cancel goes back to the menu; Ctrl+Q keeps the game
-// in play and ends the program; deleting the last saved game leads back to page 1.
+// in play and ends the program; deleting the last saved game leads back to page 1; another
+// player brings that player's saves and preferences.
 #include <filesystem>
 
 #include "GAME/board/board.h"
 #include "GAME/players/book.h"
 #include "GAME/players/saves_page.h"
 #include "GAME/players/profile.h"
+#include "GAME/players/profile_manager.h"
 #include "GAME/screens/count_strip.h"
 #include "GAME/screens/help_pages.h"
 #include "GAME/screens/play_panel.h"
@@ -47,6 +49,26 @@ protected:
         if (!keepHelp) CloseHelp();
         ASSERT_TRUE(StepUntil([] { return puzzle->Pieces && puzzle->Pieces->State == GAME::BOARD_STATE_PLAY; }));
         Steps(300);
+    }
+
+    // A game with one join, left with its save: back on the menu with a saved game.
+    static void LeaveWithASave()
+    {
+        ASSERT_NO_FATAL_FAILURE(Play());
+        for (int tries = 0; puzzle->Pieces->JoinsMade == 0 && tries < 20; ++tries) {
+            CloseHelp();
+            playtest::JOIN_MOVE move;
+            if (playtest::PlanJoin(*puzzle->Pieces, &move)) Drag(move.fromX, move.fromY, move.toX, move.toY, 3);
+            Steps(60);
+        }
+        ASSERT_GT(puzzle->Pieces->JoinsMade, 0);
+        PlayerKey(kEscape);
+        PlayerKey(kEnter);
+        ASSERT_NE(puzzle->SaveQuest, nullptr);
+        PlayerKey(kEnter);
+        ASSERT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::Menu));
+        ASSERT_TRUE(puzzle->HaveSaves);
+        ASSERT_EQ(SavedGames(), 1);
     }
 
     static int SavedGames()
@@ -140,22 +162,7 @@ TEST_F(HubFlow, CtrlQKeepsTheGameInPlayAndEndsTheProgram)
 
 TEST_F(HubFlow, DeletingTheLastSaveGoesBackToPageOne)
 {
-    ASSERT_NO_FATAL_FAILURE(Play());
-    // One join, so that leaving the game keeps it.
-    for (int tries = 0; puzzle->Pieces->JoinsMade == 0 && tries < 20; ++tries) {
-        CloseHelp();
-        playtest::JOIN_MOVE move;
-        if (playtest::PlanJoin(*puzzle->Pieces, &move)) Drag(move.fromX, move.fromY, move.toX, move.toY, 3);
-        Steps(60);
-    }
-    ASSERT_GT(puzzle->Pieces->JoinsMade, 0);
-    PlayerKey(kEscape);
-    PlayerKey(kEnter);
-    ASSERT_NE(puzzle->SaveQuest, nullptr);
-    PlayerKey(kEnter);
-    ASSERT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::Menu));
-    ASSERT_TRUE(puzzle->HaveSaves);
-    ASSERT_EQ(SavedGames(), 1);
+    ASSERT_NO_FATAL_FAILURE(LeaveWithASave());
     PlayerClick(puzzle->Book->SavesTab);
     ASSERT_EQ(puzzle->Page, static_cast<int>(BookPage::Saves));
     EXPECT_FALSE(puzzle->ButtonChange->Active);
@@ -165,6 +172,29 @@ TEST_F(HubFlow, DeletingTheLastSaveGoesBackToPageOne)
     EXPECT_EQ(puzzle->Page, 1);
     EXPECT_TRUE(puzzle->ButtonChange->Active);
     EXPECT_FALSE(puzzle->Book->SavesShown);
+}
+
+TEST_F(HubFlow, AnotherPlayerBringsThatPlayersSavesAndPreferences)
+{
+    ASSERT_NO_FATAL_FAILURE(LeaveWithASave());
+    // This player draws with the system's pointer (new players get the game's own).
+    puzzle->Profile->GetSettings()->Cursor = false;
+    puzzle->SetPrefences();
+    ASSERT_EQ(Mouse->Quad.Color, 0u);
+    PlayerClick(puzzle->TopPanel);
+    ASSERT_NE(puzzle->Profile->Manager, nullptr);
+    PlayerClick(puzzle->Profile->Manager->AddButton);
+    platform::InjectText("Bob");
+    Steps(2);
+    PlayerKey(kEnter);
+    PlayerClick(puzzle->Profile->Manager->OkButton);
+    EXPECT_EQ(puzzle->Profile->Manager, nullptr);
+    EXPECT_NE(std::string(puzzle->Profile->GetPlayerDir()).find("Bob"), std::string::npos);
+    EXPECT_FALSE(puzzle->HaveSaves);
+    EXPECT_EQ(puzzle->Page, 1);
+    EXPECT_FALSE(puzzle->Book->SavesShown);
+    EXPECT_TRUE(puzzle->Profile->GetSettings()->Cursor);
+    EXPECT_EQ(Mouse->Quad.Color, 0xFFFFFFFFu);
 }
 
 } // namespace
