@@ -44,10 +44,7 @@ test_timeout=600
 echo "== tests (normal build)"
 ctest --test-dir build -j "$(nproc)" --timeout $test_timeout --output-on-failure || status=1
 echo "== tests (ASan + UBSan build)"
-# A test that fails here runs once more: on some machines LeakSanitizer's own tracer now and
-# then crashed at the exit of a passed test that still had the software renderer's threads up
-# (the test stage now closes the display before). A real failure fails twice.
-ctest --test-dir build-asan -j "$(nproc)" --timeout $test_timeout --output-on-failure --repeat until-pass:2 || status=1
+ctest --test-dir build-asan -j "$(nproc)" --timeout $test_timeout --output-on-failure || status=1
 
 echo "== fuzz targets (${FUZZ_SECONDS:=5} s each)"
 for src in tests/fuzz/*_fuzz.cpp; do

@@ -1,19 +1,23 @@
 // The launcher program with its window on an X server of the test's own: the pointer (XTest)
 // moves onto the play button and clicks, with the box left ticked or unticked first; the game
-// starts and the sidekick is asked to set the home page only when the box stayed ticked.
-// Skipped where Xvfb or the XTest library is missing.
+// starts and the sidekick is asked to set the home page only when the box stayed ticked. Each
+// step waits for what the screen or the process shows, never for a fixed time. Skipped where
+// Xvfb or the XTest library is missing.
 #include <gtest/gtest.h>
 
 #include "launcher/process.h"
 #include "launcher_fixture.h"
 #include "support/private_x.h"
+#include "support/wait.h"
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 using namespace launchertest;
 
@@ -29,6 +33,9 @@ using QueryTreeFn = int (*)(void*, unsigned long, unsigned long*, unsigned long*
 using FetchNameFn = int (*)(void*, unsigned long, char**);
 using FreeFn = int (*)(void*);
 using AttributesFn = int (*)(void*, unsigned long, XWindowAttributes*);
+using GetImageFn = XImage* (*)(void*, unsigned long, int, int, unsigned, unsigned, unsigned long, int);
+using ErrorHandlerFn = int (*)(Display*, XErrorEvent*);
+using SetErrorHandlerFn = ErrorHandlerFn (*)(ErrorHandlerFn);
 
 
 struct Pointer {
@@ -39,6 +46,9 @@ struct Pointer {
     {
         if (!x11 || !xtst) return false;
         d = reinterpret_cast<OpenDisplayFn>(dlsym(x11, "XOpenDisplay"))(display.c_str());
+        // A window that goes between listing and asking (the launcher's, as it starts) is an
+        // error the default handler would end this test program for: it is only not found.
+        reinterpret_cast<SetErrorHandlerFn>(dlsym(x11, "XSetErrorHandler"))([](Display*, XErrorEvent*) { return 0; });
         return d != nullptr;
     }
     // True once a top-level window named caption is on screen: clicks before it is mapped
@@ -66,13 +76,26 @@ struct Pointer {
         return found;
     }
     // The window stands centred on the 1024x768 screen; (x, y) are its client coordinates.
+    static constexpr int kLeft = (1024 - 478) / 2, kTop = (768 - 288) / 2;
+    // The screen's pixels of the square of side 2r + 1 about (x, y).
+    std::vector<unsigned long> Area(int x, int y, int r)
+    {
+        auto get = reinterpret_cast<GetImageFn>(dlsym(x11, "XGetImage"));
+        auto root = reinterpret_cast<RootFn>(dlsym(x11, "XDefaultRootWindow"))(d);
+        std::vector<unsigned long> px;
+        XImage* image = get(d, root, kLeft + x - r, kTop + y - r, 2 * r + 1, 2 * r + 1, AllPlanes, ZPixmap);
+        if (!image) return px;
+        for (int j = 0; j <= 2 * r; ++j)
+            for (int i = 0; i <= 2 * r; ++i) px.push_back(image->f.get_pixel(image, i, j));
+        image->f.destroy_image(image);
+        return px;
+    }
     void Click(int x, int y)
     {
         auto motion = reinterpret_cast<MotionFn>(dlsym(xtst, "XTestFakeMotionEvent"));
         auto button = reinterpret_cast<ButtonFn>(dlsym(xtst, "XTestFakeButtonEvent"));
-        const int left = (1024 - 478) / 2, top = (768 - 288) / 2;
-        motion(d, 0, left + x - 1, top + y, 0);
-        motion(d, 0, left + x, top + y, 0);
+        motion(d, 0, kLeft + x - 1, kTop + y, 0);
+        motion(d, 0, kLeft + x, kTop + y, 0);
         button(d, 1, 1, 0);
         button(d, 1, 0, 0);
         reinterpret_cast<FlushFn>(dlsym(x11, "XFlush"))(d);
@@ -105,24 +128,33 @@ TEST(LauncherClick, PlayStartsTheGameAndSetsTheHomePageOnlyWhenTicked)
         Pointer p;
         ASSERT_TRUE(p.Open(x.display));
         // The window shows once the sidekick has answered; the player starts when it is there.
-        bool shown = false;
-        for (int i = 0; i < 100 && !shown; ++i) {
-            usleep(100000);
-            shown = p.HasWindow("Tovrina");
-        }
-        ASSERT_TRUE(shown);
-        usleep(500000);
+        ASSERT_TRUE(testsupport::WaitFor([&] { return p.HasWindow("Tovrina"); }));
         if (untick) {
-            p.Click(25, 175);
-            usleep(300000);
+            // A click that comes before the window takes input is lost: the player clicks
+            // again when the box has not changed.
+            // The box as drawn: not one colour, and the same on two looks.
+            std::vector<unsigned long> ticked;
+            ASSERT_TRUE(testsupport::WaitFor([&] {
+                std::vector<unsigned long> now = p.Area(25, 175, 6);
+                const bool drawn = !now.empty() && now == ticked &&
+                                   std::count(now.begin(), now.end(), now[0]) < static_cast<long>(now.size());
+                ticked = now;
+                if (!drawn) usleep(100000);
+                return drawn;
+            }));
+            bool changed = false;
+            for (int i = 0; i < 10 && !changed; ++i) {
+                p.Click(25, 175);
+                changed = testsupport::WaitFor([&] { return p.Area(25, 175, 6) != ticked; }, 3);
+            }
+            ASSERT_TRUE(changed) << "the box did not change";
         }
         int status = -1;
-        bool ended = false;
-        for (int i = 0; i < 50 && !ended; ++i) {
+        // Play is clicked until the launcher ends (a lost click is made again).
+        const bool ended = testsupport::WaitFor([&] {
             p.Click(240, 230);
-            usleep(200000);
-            ended = waitpid(pid, &status, WNOHANG) == pid;
-        }
+            return testsupport::WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 1);
+        });
         if (!ended) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);

@@ -15,6 +15,7 @@
 #include "ST/font/font.h"
 #include "ST/pixel/pixel.h"
 #include "ST/platform/audio.h"
+#include "ST/platform/events_sdl.h"
 #include "ST/platform/gl_device.h"
 #include "ST/platform/image_sdl.h"
 #include "ST/platform/window_sdl.h"
@@ -36,9 +37,8 @@ void RemoveHome()
     if (!g_home.empty()) fs::remove_all(g_home, ec);
 }
 
-// The audio device, the GL context and the display go before the process ends: their threads
-// (the software rasteriser's among them) must not be running while exit-time checks walk the
-// process, as the leak checker of the sanitizer build does.
+// The audio device, the GL context and the display go before the process ends, so their
+// threads (the software rasteriser's among them) are not left running into exit.
 void CloseDevices()
 {
     platform::AudioShutdown();
@@ -170,6 +170,22 @@ void SetInput(int x, int y, int lkm)
 void PressKey(int vk)
 {
     Game->GetInput()->Keys[vk & 0xFF] = QOR::JENUM::KEY_PRESSED;
+}
+
+int PlayerClick(int x, int y, const std::function<int()>& update)
+{
+    auto frame = [&] {
+        QOR::JMSG m;
+        while (Game->App.PeekMessage(&m)) Game->App.DispatchMessage(&m);
+        const int result = update();
+        Game->GetInput()->Update(0);
+        return result;
+    };
+    platform::InjectMouseMove(x, y, Game->App.hWnd);
+    platform::InjectMouseButton(1, true, x, y);
+    frame();
+    platform::InjectMouseButton(1, false, x, y);
+    return frame();
 }
 
 } // namespace screendemo

@@ -30,4 +30,9 @@ bool SavePng(const std::string& path, const std::vector<uint32_t>& pixels);
 void SetInput(int x, int y, int lkm);
 void PressKey(int vk);
 
+// A left click at (x, y) as the player makes it: SDL events that the shell's window takes in,
+// update run on the frame of the press and on that of the release, each frame ending as the
+// shell's does. Returns update's result on the second frame.
+int PlayerClick(int x, int y, const std::function<int()>& update);
+
 } // namespace screendemo

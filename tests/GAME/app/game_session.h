@@ -1,6 +1,7 @@
 // The game program started in-process on a copy of the generated game data with a private
 // documents folder, and a player's hands: loop turns on a clock the test steps a 60th of a
-// second at a time, mouse moves, clicks, drags and keys through the engine's input state.
+// second at a time, mouse moves, clicks, drags and keys through the engine's input state, and
+// clicks and keys through the window's SDL events.
 // Header-only; link the test with game_app.
 #pragma once
 
@@ -94,6 +95,30 @@ inline void Drag(int x, int y, int tx, int ty, int steps = 4)
     Steps(2);
 }
 
+// A click and a key as the player makes them: SDL events that the program's window takes in.
+inline void PlayerClick(int x, int y)
+{
+    platform::InjectMouseMove(x, y, Game->App.hWnd);
+    Steps(2);
+    platform::InjectMouseButton(1, true, x, y);
+    Steps(2);
+    platform::InjectMouseButton(1, false, x, y);
+    Steps(2);
+}
+
+inline void PlayerClick(JSPRITE* s)
+{
+    PlayerClick(static_cast<int>(s->Pos.x), static_cast<int>(s->Pos.y));
+}
+
+inline void PlayerKey(int vk)
+{
+    platform::InjectKey(vk, true);
+    Steps(2);
+    platform::InjectKey(vk, false);
+    Steps(2);
+}
+
 // A help page that has come up is read and closed with OK (Enter), as a player would.
 inline void CloseHelp()
 {
@@ -164,15 +189,23 @@ inline void Screenshot(const char* name)
     testsupport::SaveScreenshot((g_shotDir / name).string(), g.ModeW, g.ModeH, kept.data());
 }
 
+// The settings and in them the video-mode screen, opened with the player's clicks.
+inline void OpenVideoMode(GAME::PUZZLE_SETTINGS** settings, GAME::PUZZLE_RESOLUTION** screen)
+{
+    PlayerClick(puzzle->ButtonOptions);
+    *settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(puzzle->SettingsMenu);
+    ASSERT_NE(*settings, nullptr);
+    PlayerClick((*settings)->ButtonResolution);
+    *screen = (*settings)->Resolution;
+    ASSERT_NE(*screen, nullptr);
+}
+
 // Settings, video mode, the box, OK, the countdown's OK, the settings' OK.
 inline void ChooseMode(GAME::CHEBOX_TEXT* (*box)(GAME::PUZZLE_RESOLUTION*))
 {
-    Click(puzzle->ButtonOptions);
-    auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(puzzle->SettingsMenu);
-    ASSERT_NE(settings, nullptr);
-    Click(settings->ButtonResolution);
-    GAME::PUZZLE_RESOLUTION* screen = settings->Resolution;
-    ASSERT_NE(screen, nullptr);
+    GAME::PUZZLE_SETTINGS* settings = nullptr;
+    GAME::PUZZLE_RESOLUTION* screen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenVideoMode(&settings, &screen));
     GAME::CHEBOX_TEXT* b = box(screen);
     ASSERT_NE(b, nullptr) << "the mode is not offered on this display";
     Click(b->Box);

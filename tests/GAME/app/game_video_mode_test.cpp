@@ -4,7 +4,8 @@
 // each change the menu is laid out for the new screen (the bottom row inside it and centred,
 // the book inside it) and set.bin holds the mode; at 1920 x 1080 a 405-piece game is cut and
 // laid out on the table. Screenshots of the menu, the piece-count strip and the play screen
-// are left beside the test program.
+// are left beside the test program. A mode chosen and left unconfirmed: the hub gives the
+// window the new size and, when the countdown runs out, the old one.
 #include <string>
 
 #include "GAME/board/board.h"
@@ -14,6 +15,7 @@
 #include "GAME/screens/count_strip.h"
 #include "GAME/screens/settings_menu.h"
 #include "GAME/screens/video_mode.h"
+#include "ST/platform/window_sdl.h"
 #include "ST/widget/button.h"
 #include "ST/widget/slider.h"
 #include "game_session.h"
@@ -103,6 +105,45 @@ TEST_F(GameVideoModeTest, MenuAndPlayAfterModeChanges)
         EXPECT_LT(p->GetPosY(), 1080);
     }
     Screenshot("video_play_1920x1080.png");
+}
+
+ZRM::iPOINT WindowSize()
+{
+    int w = 0, h = 0;
+    platform::WindowClientSize(Game->App.hWnd, &w, &h);
+    return ZRM::iPOINT(w, h);
+}
+
+TEST_F(GameVideoModeTest, TheWindowTakesTheNewSizeAndGoesBackWhenTimeRunsOut)
+{
+    if (!HaveGameData()) GTEST_SKIP() << "no generated game data";
+    ASSERT_TRUE(StartGame("video-back"));
+    Steps(10);
+    const int32_t stored = StoredScreen();
+    GAME::PUZZLE_SETTINGS* settings = nullptr;
+    GAME::PUZZLE_RESOLUTION* screen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenVideoMode(&settings, &screen));
+    if (!screen->Box1440x900) GTEST_SKIP() << "the display is smaller than 1440 x 900";
+    PlayerClick(screen->Box1440x900->Box);
+    PlayerClick(screen->ButtonOk);
+    ASSERT_NE(screen->Apply, nullptr) << "no confirmation";
+    Steps(2);
+    EXPECT_EQ(WindowSize().x, 1440);
+    EXPECT_EQ(WindowSize().y, 900);
+    EXPECT_EQ(Game->Middle.x, 720);
+    EXPECT_EQ(settings->Pos.x, 720);
+    EXPECT_EQ(screen->Apply->Pos.y, 450);
+
+    // Nobody confirms: 15 seconds on the program's clock later the old mode is back.
+    ASSERT_TRUE(StepUntil([&] { return screen->Apply == nullptr; }, 60 * 30));
+    Steps(2);
+    EXPECT_EQ(WindowSize().x, 1024);
+    EXPECT_EQ(WindowSize().y, 768);
+    EXPECT_EQ(Game->Middle.x, 512);
+    EXPECT_EQ(settings->Resolution, screen);
+    EXPECT_EQ(settings->Pos.x, 512);
+    EXPECT_EQ(puzzle->Profile->GetSettings()->Screen, QOR::JENUM::SCREEN_RES_1024X768);
+    EXPECT_EQ(StoredScreen(), stored);
 }
 
 } // namespace

@@ -77,10 +77,28 @@ uint32_t PictureTexel(int x, int y, int w, int h)
     return 0xFF000000u | static_cast<uint32_t>((x * 255 / w) << 16 | (y * 255 / h) << 8 | (((x ^ y) & 0x3F) + 0x40));
 }
 
+namespace {
+
+// The test pictures' folder, made on first use and removed with everything in it at exit.
+const std::filesystem::path& PictureFolder()
+{
+    static const struct FOLDER {
+        std::filesystem::path Path = std::filesystem::temp_directory_path() / ("boardtest-" + std::to_string(getpid()));
+        FOLDER() { std::filesystem::create_directories(Path); }
+        ~FOLDER()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(Path, ec);
+        }
+    } folder;
+    return folder.Path;
+}
+
+} // namespace
+
 std::string Picture(int w, int h)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("boardtest-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path& dir = PictureFolder();
     const std::string path = (dir / ("picture" + std::to_string(w) + "x" + std::to_string(h) + ".png")).string();
     if (std::filesystem::exists(path)) return path;
     std::vector<uint32_t> px(static_cast<size_t>(w) * h);

@@ -3,6 +3,7 @@
 // lives of the points text, score bullet and bonus. Screenshots go to the test's folder.
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "GAME/board/board_effects.h"
@@ -306,46 +307,93 @@ public:
     int Shot = 0, Bursts = 0;
 };
 
-TEST_F(BoardWidgets, EffectLives)
+TEST_F(BoardWidgets, PointsTextLivesOneSecond)
 {
     Dt(1.0f / 60);
     QOR::JFONT font("fixture.fnt", 0);
     GAME::PUZZLE_EXPENSE text(&font, 1.0f, "%d", 100, 100);
     int frames = 0;
-    while (text.Update() == 0) ++frames;
+    while (text.Update() == 0 && frames < 1000) ++frames;
     EXPECT_NEAR(frames, 60, 1);
+    EXPECT_LE(text.Life, 0);
     EXPECT_NEAR(text.Phase, 3.14159f / 2, 0.05f);
+    EXPECT_EQ(text.Update(), -1);
 
+    // The board deletes effects of every kind through their common base, text and all.
+    static_assert(std::has_virtual_destructor_v<ZRM::STE>);
+    ZRM::STE* owned = new GAME::PUZZLE_EXPENSE(&font, 1.0f, "long enough text to live on the heap", 0, 0);
+    delete owned;
+}
+
+TEST_F(BoardWidgets, BulletFliesUpToTheScoreInHalfASecondWithATrail)
+{
+    Dt(1.0f / 60);
     COUNTING_TRAIL trail;
     JSPRITE head("fill.png", 0);
     GAME::PARTICLE_BULLET bullet(&trail, &head, ZRM::iPOINT(500, 600), ZRM::iPOINT(512, 1));
-    frames = 0;
-    float lastY = bullet.Pos.y;
+    int frames = 0;
+    ZRM::fPOINT last = bullet.Pos;
     while (bullet.Update() == 0 && frames < 1000) {
         ++frames;
-        EXPECT_NEAR(lastY - bullet.Pos.y, 2 * 599 / 60.0f, 0.01f);
-        lastY = bullet.Pos.y;
+        EXPECT_NEAR(last.y - bullet.Pos.y, 2 * 599 / 60.0f, 0.01f);
+        EXPECT_NEAR(bullet.Pos.x - last.x, 2 * 12 / 60.0f, 0.01f);
+        last = bullet.Pos;
+        if (frames == 15) {
+            // Half way up, the head is drawn centred on where the bullet is.
+            ASSERT_TRUE(fx.Frame([&] { bullet.Render(); }));
+            const testsupport::Box box = testsupport::Find(fx, kFill);
+            EXPECT_NEAR((box.x0 + box.x1) / 2.0f, bullet.Pos.x, 1.5f);
+            EXPECT_NEAR((box.y0 + box.y1) / 2.0f, bullet.Pos.y, 1.5f);
+            EXPECT_EQ(box.x1 - box.x0 + 1, 16);
+        }
     }
-    EXPECT_LT(lastY, 1);
+    // Removed on the first update after it passed the target's row.
+    EXPECT_LT(last.y, 1);
     EXPECT_EQ(frames, 30);
     EXPECT_GE(trail.Bursts, frames - 1);
     EXPECT_EQ(trail.Shot, trail.Bursts * 5);
+}
 
-    // A bullet made above its target goes at once; one made on the target's row too.
-    GAME::PARTICLE_BULLET above(&trail, &head, ZRM::iPOINT(500, 0), ZRM::iPOINT(512, 1));
-    EXPECT_EQ(above.Update(), -1);
-    GAME::PARTICLE_BULLET level(&trail, &head, ZRM::iPOINT(500, 1), ZRM::iPOINT(512, 1));
-    EXPECT_EQ(level.Update(), -1);
+TEST_F(BoardWidgets, BulletMadeOnOrAboveItsTargetRowGoesAtOnce)
+{
+    Dt(1.0f / 60);
+    COUNTING_TRAIL trail;
+    JSPRITE head("fill.png", 0);
+    for (int y : {0, 1}) {
+        SCOPED_TRACE(y);
+        GAME::PARTICLE_BULLET bullet(&trail, &head, ZRM::iPOINT(500, y), ZRM::iPOINT(512, 1));
+        EXPECT_EQ(bullet.Update(), -1);
+    }
+    EXPECT_EQ(trail.Bursts, 0);
+}
 
+TEST_F(BoardWidgets, BonusRisesAndFadesOverItsLife)
+{
+    Dt(1.0f / 60);
+    JSPRITE head("fill.png", 0);
     GAME::BONUS bonus(2.0f, &head, 100, 500);
-    frames = 0;
-    while (bonus.Update() == 0) ++frames;
+    auto shown = [&](int y) {
+        EXPECT_TRUE(fx.Frame([&] { bonus.Render(); }));
+        return fx.Pixel(100, y);
+    };
+    EXPECT_EQ(shown(500) & 0xFFFFFFu, kFill & 0xFFFFFFu);
+    int frames = 0;
+    while (frames < 60 && bonus.Update() == 0) ++frames;
+    EXPECT_NEAR(bonus.Colour.a, 0.5f, 0.01f);
+    EXPECT_NEAR(bonus.Pos.y, 500 - 120, 1);
+    const uint32_t half = shown(380);
+    EXPECT_EQ(fx.Pixel(100, 500) & 0xFFFFFFu, 0u);
+    // Half way through its life it is drawn as the sprite at half alpha is.
+    JSPRITE same("fill.png", 0);
+    same.SetColor(0x80FFFFFFu);
+    ASSERT_TRUE(fx.Frame([&] { same.Render(100, 380); }));
+    EXPECT_LE(testsupport::ChannelDistance(half, fx.Pixel(100, 380)), 2);
+    EXPECT_GT(testsupport::ChannelB(half), 0x10);
+    EXPECT_LT(testsupport::ChannelB(half), 0xC0 - 0x10);
+    while (bonus.Update() == 0 && frames < 1000) ++frames;
     EXPECT_NEAR(frames, 121, 1);
     EXPECT_NEAR(bonus.Pos.y, 500 - 240, 3);
-
-    // The owner deletes effects through their common base.
-    ZRM::STE* owned = new GAME::PUZZLE_EXPENSE(&font, 1.0f, "long enough text to live on the heap", 0, 0);
-    delete owned;
+    EXPECT_LE(bonus.Colour.a, 0);
 }
 
 TEST_F(BoardWidgets, PointsTextShowsAPercentSignAndGrows)

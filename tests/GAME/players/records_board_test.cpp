@@ -4,16 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GAME/players/records_board.h"
 #include "GAME/screens/trophies_fixture.h"
+#include "ST/widget/button.h"
 #include "ST/widget/slider.h"
+#include "tools/screendemo/stage.h"
 
 namespace {
 
 std::string Shot(const std::string& name)
 {
     return std::string(JIGSAW_SHOT_DIR) + "/" + name + ".png";
+}
+
+// The middle of the k-th row shown.
+int RowY(const GAME::LIDER_BOARD& b, int k)
+{
+    const float step = (b.Table->Quad.V[2].y - b.Table->Quad.V[0].y) * b.Table->Scale.y + 5;
+    return static_cast<int>(b.Table->Pos.y + k * step);
 }
 
 GAME::LIDER_BOARD* MakeBoard()
@@ -44,10 +54,40 @@ TEST(LiderBoardWindow, SixPlayersScrollToPlacesTwoToSix)
         EXPECT_EQ(GAME::LiderRowsShown(0, 6), 5);
         EXPECT_EQ(GAME::LiderRowsShown(1, 6), 5);
         EXPECT_EQ(GAME::LiderRowsShown(0, 2), 2);
-        for (int first : {0, 1}) {
-            b->FirstRow = first;
-            ASSERT_TRUE(screen.Draw([&] { b->Render(0); }));
-            screen.SavePng(Shot("liders_" + std::to_string(size.w) + "_from" + std::to_string(first)));
+        ASSERT_TRUE(screen.Draw([&] { b->Render(0); }));
+        const std::vector<uint32_t> top = screen.Pixels;
+        screen.SavePng(Shot("liders_" + std::to_string(size.w) + "_from0"));
+        JBUTTONMAP4* plus = b->Slider->ButtonPlus;
+        screendemo::PlayerClick(static_cast<int>(plus->Pos.x), static_cast<int>(plus->Pos.y),
+                                [&] { return b->Update(0, 0); });
+        EXPECT_EQ(b->FirstRow, 1);
+        arttest::Input(-1000, -1000);
+        ASSERT_TRUE(screen.Draw([&] { b->Render(0); }));
+        screen.SavePng(Shot("liders_" + std::to_string(size.w) + "_from1"));
+        const std::vector<uint32_t> scrolled = screen.Pixels;
+        // Just left of each row's table the underlay's glow shows, or the bare window.
+        const int x = static_cast<int>(b->Table->Pos.x - b->Table->HotSpot.x * b->Table->Scale.x) - 3;
+        auto shown = [&](const std::vector<uint32_t>& px, int k) { return px[static_cast<size_t>(RowY(*b, k)) * size.w + x]; };
+        // Inside row k's table: place, name and score.
+        auto row = [&](const std::vector<uint32_t>& px, int k) {
+            std::vector<uint32_t> inside;
+            for (int y = RowY(*b, k) - 10; y < RowY(*b, k) + 10; ++y)
+                for (int i = x + 20; i < static_cast<int>(2 * b->Table->Pos.x) - x - 20; ++i)
+                    inside.push_back(px[static_cast<size_t>(y) * size.w + i]);
+            return inside;
+        };
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_TRUE(row(scrolled, k) == row(top, k + 1));
+            EXPECT_FALSE(row(scrolled, k) == row(top, k));
+        }
+        // From place 1 the underlay lies under the first three rows, from place 2 under two.
+        for (int k = 0; k < 5; ++k) {
+            SCOPED_TRACE(k);
+            if (k == 2)
+                EXPECT_NE(shown(scrolled, k), shown(top, k));
+            else
+                EXPECT_EQ(shown(scrolled, k), shown(top, k));
         }
         arttest::Input(5, 5, 1);
         EXPECT_EQ(b->Update(0, 0), RESULT_CANCEL);

@@ -1,6 +1,8 @@
 // The score board: rows and places, the scroll bar from the fourth row on, thumbnails fitted
 // into their square (and a missing one shown, and left alone, as the default texture), and
 // OK or Enter closing it.
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "GAME/screens/score_board.h"
@@ -76,13 +78,35 @@ TEST_F(ScoreBoardTest, FiveRowsScrollToTheLastThree)
 {
     Add(5);
     EXPECT_EQ(board->Slider->Max, 2);
+    const std::vector<uint32_t> top = Shot();
     JBUTTONMAP4* plus = board->Slider->ButtonPlus;
     for (int i = 0; i < 3; ++i)
-        Click(static_cast<int>(plus->Pos.x), static_cast<int>(plus->Pos.y), [&] { return board->Update(0, 0); });
+        screendemo::PlayerClick(static_cast<int>(plus->Pos.x), static_cast<int>(plus->Pos.y),
+                                [&] { return board->Update(0, 0); });
     EXPECT_EQ(board->FirstRow, 2);
-    // The rows shown now are the ones of places 3 to 5: the first row's picture moved away.
-    const std::vector<uint32_t> px = Shot();
-    ASSERT_FALSE(px.empty());
+    Idle();
+    const std::vector<uint32_t> scrolled = Shot();
+    ASSERT_EQ(scrolled.size(), top.size());
+    // How far the insides of two rows' thumbnails are apart: the mean of each pixel's largest
+    // channel difference. The same picture drawn in another row differs only by its filtering.
+    auto apart = [&](const std::vector<uint32_t>& a, int ka, const std::vector<uint32_t>& b, int kb) {
+        const int cx = static_cast<int>(board->Pos.x) - 125;
+        long sum = 0, n = 0;
+        for (int dy = -40; dy < 40; ++dy)
+            for (int x = cx - 55; x < cx + 55; ++x, ++n) {
+                const uint32_t p = a[static_cast<size_t>(RowY(ka) + dy) * 1024 + x];
+                const uint32_t q = b[static_cast<size_t>(RowY(kb) + dy) * 1024 + x];
+                int d = 0;
+                for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+                sum += d;
+            }
+        return static_cast<double>(sum) / n;
+    };
+    // Place 3 moved from the third row to the first, and places 4 and 5 follow it.
+    EXPECT_LT(apart(scrolled, 0, top, 2), 8);
+    EXPECT_GT(apart(scrolled, 0, top, 0), 40);
+    EXPECT_GT(apart(scrolled, 1, top, 1), 40);
+    EXPECT_GT(apart(scrolled, 2, top, 2), 40);
 }
 
 TEST_F(ScoreBoardTest, ThumbnailsFitTheSquareAndAMissingOneIsTheDefault)

@@ -1,7 +1,6 @@
 // The video-mode screen and its confirmation: the modes offered for a stand-in display, the
 // choices written into the record at once, Cancel putting back the mode of entry, OK with
-// and without a change, the countdown (15 down to 1, then back) on the engine's clock, and
-// one real switch of the window's size as the hub makes it.
+// and without a change, and the countdown (15 down to 1, then back) on the engine's clock.
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -278,61 +277,6 @@ TEST_F(VideoModeTest, ConfirmationButtons)
     Tick(100);
     EXPECT_EQ(Update(), RESULT_APPLY_VIDEO_MODE);
     EXPECT_EQ(record.Screen, SCREEN_RES_1024X768);
-}
-
-// What the hub does with the record on RESULT_APPLY_VIDEO_MODE.
-void ApplyRecord(const GAME::PUZZLE_PLAYER_PROFILE& r)
-{
-    switch (r.Screen) {
-    case SCREEN_RES_DESKTOP: Game->ChangeResolution(Game->SystemRes.x, Game->SystemRes.y, r.Full); break;
-    case SCREEN_RES_1024X768: Game->ChangeResolution(1024, 768, r.Full); break;
-    case SCREEN_RES_1440X900: Game->ChangeResolution(1440, 900, r.Full); break;
-    case SCREEN_RES_1920X1080: Game->ChangeResolution(1920, 1080, r.Full); break;
-    default: break;
-    }
-}
-
-TEST_F(VideoModeTest, TheWindowTakesTheNewSizeAndGoesBackWhenTimeRunsOut)
-{
-    screen.reset();
-    QOR::ifile.ZipSetCurrentPack(C_NAME_PACK_GUI);
-    QOR::ifile.ZipSetCurrentPass(C_PAS_GUI);
-    GAME::PUZZLE_SETTINGS menu("", "", "", chPTNS_GM_CHBOX, "", "", comix, &record);
-    auto step = [&](int message = 0) { return menu.Update(message, 0); };
-    Click(static_cast<int>(menu.ButtonResolution->Pos.x), static_cast<int>(menu.ButtonResolution->Pos.y), step);
-    ASSERT_NE(menu.Resolution, nullptr);
-    ASSERT_NE(menu.Resolution->Box1440x900, nullptr) << "the display is too small for a 1440x900 window";
-    GAME::CHEBOX_TEXT* box = menu.Resolution->Box1440x900;
-    Mouse(box->Pos.x, box->Pos.y, BUTTON_PRESSED);
-    step();
-    Idle();
-    Key(QOR::JVK_RETURN);
-    ASSERT_EQ(step(), RESULT_APPLY_VIDEO_MODE);
-    ApplyRecord(record);
-    EXPECT_EQ(step(UPDATE_MSG_RESET), RESULT_NONE);
-    screendemo::Frame([] {}, [] {});
-    int w = 0, h = 0;
-    platform::WindowClientSize(Game->App.hWnd, &w, &h);
-    EXPECT_EQ(w, 1440);
-    EXPECT_EQ(h, 900);
-    EXPECT_EQ(menu.Pos.x, 720);
-    EXPECT_EQ(menu.Resolution->Apply->Pos.y, 450);
-
-    int rc = RESULT_NONE;
-    for (int i = 0; i < 200 && rc == RESULT_NONE; ++i) {
-        Tick(125);
-        Idle();
-        rc = step();
-    }
-    ASSERT_EQ(rc, RESULT_APPLY_VIDEO_MODE);
-    ApplyRecord(record);
-    step(UPDATE_MSG_RESET);
-    screendemo::Frame([] {}, [] {});
-    platform::WindowClientSize(Game->App.hWnd, &w, &h);
-    EXPECT_EQ(w, 1024);
-    EXPECT_EQ(h, 768);
-    EXPECT_NE(menu.Resolution, nullptr);
-    EXPECT_EQ(menu.Pos.x, 512);
 }
 
 } // namespace

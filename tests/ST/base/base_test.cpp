@@ -1,5 +1,7 @@
-// Points and the float colour.
+// Points, the float colour and the roots every object is built on.
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 #include "ST/base/base.h"
 
@@ -64,15 +66,55 @@ TEST(Points, DivisionAndSubtraction)
     EXPECT_FLOAT_EQ(d.y, 7);
 }
 
+// A screen object the way game code makes one: its own SetSize, reached through the roots.
+struct SIZED : ZRM::STO {
+    int Sized = 0;
+    void SetSize(float sx, float sy) override
+    {
+        ++Sized;
+        STO::SetSize(sx, sy);
+    }
+};
+
+struct QUIET : ZRM::STE {};
+
 TEST(Roots, StoDefaultsAndSetSize)
 {
+    static_assert(std::is_abstract_v<ZRM::ST>, "Update and Render are for each object to give");
+    static_assert(!std::is_abstract_v<ZRM::STO>);
     ZRM::STO o;
+    o.Pos = ZRM::fPOINT(7, 8);
+    o.Angle = 0.25f;
+    o.Scale = ZRM::fPOINT(1, 1);
+    ZRM::ST& root = o;
+    EXPECT_EQ(root.Update(3, 0.5f), 0);
+    EXPECT_EQ(root.Render(1), 0);
+    EXPECT_EQ(o.Message(5), 0);
+    // SetSize is the scale alone: position and angle stay.
     o.SetSize(2, 3);
     EXPECT_FLOAT_EQ(o.Scale.x, 2);
     EXPECT_FLOAT_EQ(o.Scale.y, 3);
-    EXPECT_EQ(o.Update(0, 0), 0);
-    EXPECT_EQ(o.Render(0), 0);
-    EXPECT_EQ(o.Message(5), 0);
-    ZRM::STE e;
-    EXPECT_EQ(e.Update(), 0);
+    EXPECT_FLOAT_EQ(o.Pos.x, 7);
+    EXPECT_FLOAT_EQ(o.Pos.y, 8);
+    EXPECT_FLOAT_EQ(o.Angle, 0.25f);
+
+    // Owners size objects through the root type and reach their own SetSize.
+    SIZED s;
+    s.Scale = ZRM::fPOINT(1, 1);
+    ZRM::STO& asRoot = s;
+    asRoot.SetSize(0.5f, 4);
+    EXPECT_EQ(s.Sized, 1);
+    EXPECT_FLOAT_EQ(s.Scale.x, 0.5f);
+    EXPECT_FLOAT_EQ(s.Scale.y, 4);
+
+    // An effect that gives nothing of its own is kept (0) and draws nothing.
+    QUIET q;
+    q.Pos = ZRM::fPOINT(1, 2);
+    ZRM::STE& effect = q;
+    EXPECT_EQ(effect.Update(), 0);
+    effect.Render();
+    EXPECT_FLOAT_EQ(q.Pos.x, 1);
+    EXPECT_FLOAT_EQ(q.Pos.y, 2);
+    // The board keeps effects of every kind in one list and deletes them through this type.
+    static_assert(std::has_virtual_destructor_v<ZRM::STE>);
 }

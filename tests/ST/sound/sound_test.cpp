@@ -22,6 +22,7 @@
 #include "ST/platform/vorbis_stream.h"
 #include "ST/sound/sound.h"
 #include "ST/sound/tone_wav.h"
+#include "support/wait.h"
 #include "tools/soundgen/vorbis_encode.h"
 
 using QOR::ST_A;
@@ -30,11 +31,6 @@ using QOR::ST_SS;
 namespace {
 
 using soundtest::ToneWav;
-
-void Sleep(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 std::string TempPath(const std::string& name)
 {
@@ -59,8 +55,9 @@ protected:
         ss = new ST_SS();
         ASSERT_TRUE(ss->Ready);
         // NOTE: the mixer stamps a pause with the SDL clock, and a stamp of 0 ms reads as
-        // "not paused"; let the clock leave 0 first.
-        Sleep(5);
+        // "not paused"; let the clock leave 0 first. It counts wall time from the device's
+        // opening, so this holds on a machine of any speed.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     void TearDown() override
     {
@@ -273,8 +270,8 @@ TEST_F(Sound, RepeatingSoundPlaysUntilStopped)
     once->Render(0);
     loop->Render(0);
     EXPECT_NE(once->Channel, loop->Channel);
-    Sleep(400);
-    EXPECT_FALSE(platform::ChannelHolds(once->Channel, once->Chunk));
+    EXPECT_TRUE(testsupport::WaitFor([&] { return !platform::ChannelHolds(once->Channel, once->Chunk); }));
+    // The repeating one has played through at least once by now and goes on.
     EXPECT_TRUE(platform::ChannelHolds(loop->Channel, loop->Chunk));
     loop->Stop();
     EXPECT_EQ(platform::ChannelsPlaying(), 0);
@@ -407,7 +404,7 @@ int PeakAfterChange(const std::string& out)
     const std::streamoff from = size + 3 * 8192;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (size < from + 4 * 8192 && std::chrono::steady_clock::now() < until) {
-        Sleep(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::error_code ec;
         const auto now = std::filesystem::file_size(out, ec);
         if (!ec) size = static_cast<std::streamoff>(now);
@@ -489,7 +486,7 @@ TEST_F(SoundDisk, StreamedVorbisPlaysLoopsAndPausesLikeADecodedOne)
         first = 0;
         while (first < mixed.size() && mixed[first] == 0) ++first;
         if (first + 3 * n + 2 * n <= mixed.size() || std::chrono::steady_clock::now() > deadline) break;
-        Sleep(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     ASSERT_GE(mixed.size(), first + 3 * n) << "the streamed sound was not heard";
     // The tone starts with a zero sample or two: line the output up on the sound's own start.
