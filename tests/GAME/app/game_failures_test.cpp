@@ -34,14 +34,6 @@ using namespace game_session;
 constexpr int kCtrl = 17;
 constexpr int kQ = 81;
 
-void Key(int vk)
-{
-    platform::InjectKey(vk, true);
-    Steps(2);
-    platform::InjectKey(vk, false);
-    Steps(2);
-}
-
 void CtrlQ()
 {
     platform::InjectKey(kCtrl, true);
@@ -59,25 +51,11 @@ void Move(int x, int y)
     Steps(2);
 }
 
-void Tap(int x, int y)
-{
-    Move(x, y);
-    platform::InjectMouseButton(1, true, x, y);
-    Steps(2);
-    platform::InjectMouseButton(1, false, x, y);
-    Steps(2);
-}
-
-void Tap(JSPRITE* s)
-{
-    Tap(static_cast<int>(s->Pos.x), static_cast<int>(s->Pos.y));
-}
-
 void CloseHelpPage()
 {
     if (!puzzle->Faq) return;
     StepUntil([] { return puzzle->Faq == nullptr || puzzle->Faq->Visible; });
-    if (puzzle->Faq) Key(kEnter);
+    if (puzzle->Faq) PlayerKey(kEnter);
 }
 
 bool Join()
@@ -97,13 +75,13 @@ bool Join()
 
 void StartSmallestGame()
 {
-    Tap(puzzle->ButtonChange);
+    PlayerClick(puzzle->ButtonChange);
     ASSERT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::PieceCount));
     PUZZLE_IMG_HCANGE_SCREEN* strip = puzzle->PieceCountScreen;
     ASSERT_NE(strip, nullptr);
-    for (int i = 0; i < 20 && strip->GetCount() > 3; ++i) Tap(strip->CountSlider->ButtonMinus);
+    for (int i = 0; i < 20 && strip->GetCount() > 3; ++i) PlayerClick(strip->CountSlider->ButtonMinus);
     Steps(4);
-    Tap(strip->ButtonOk);
+    PlayerClick(strip->ButtonOk);
     ASSERT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::Play));
     CloseHelpPage();
     ASSERT_TRUE(StepUntil([] { return puzzle->Pieces && puzzle->Pieces->State == GAME::BOARD_STATE_PLAY; }));
@@ -163,13 +141,13 @@ TEST_F(GameFailuresTest, RefusedSavesAreToldAndTheGameStaysInPlay)
         if (!Join()) Steps(60);
     ASSERT_GT(puzzle->Pieces->JoinsMade, 0);
     Steps(120);
-    Key(kEscape);
-    Key(kEnter);
+    PlayerKey(kEscape);
+    PlayerKey(kEnter);
     ASSERT_NE(puzzle->SaveQuest, nullptr);
-    Key(kEnter);
+    PlayerKey(kEnter);
     ASSERT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::Menu));
-    Tap(puzzle->Book->SavesTab);
-    Key(kEnter);
+    PlayerClick(puzzle->Book->SavesTab);
+    PlayerKey(kEnter);
     ASSERT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::Play));
     ASSERT_TRUE(StepUntil([] { return puzzle->Pieces && puzzle->Pieces->State == GAME::BOARD_STATE_PLAY; }));
     CloseHelpPage();
@@ -186,40 +164,40 @@ TEST_F(GameFailuresTest, RefusedSavesAreToldAndTheGameStaysInPlay)
     ASSERT_NE(puzzle->Pieces, nullptr);
     Steps(30);
     ShotWhileRefused("failure_game_not_saved_1024x768.png");
-    Key(kEnter);
+    PlayerKey(kEnter);
     EXPECT_EQ(puzzle->Notice, nullptr);
     EXPECT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::Play));
 
     // The question's save: told, still in play.
-    Key(kEscape);
+    PlayerKey(kEscape);
     ASSERT_NE(puzzle->QuitQuest, nullptr);
-    Key(kEnter);
+    PlayerKey(kEnter);
     ASSERT_NE(puzzle->SaveQuest, nullptr);
-    Key(kEnter);
+    PlayerKey(kEnter);
     EXPECT_EQ(puzzle->SaveQuest, nullptr);
     ASSERT_NE(puzzle->Notice, nullptr);
     EXPECT_EQ(puzzle->Notice->Text, GAME::notices::kGameNotSaved);
     EXPECT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::Play));
     EXPECT_NE(puzzle->Pieces, nullptr);
-    Key(kEnter);
+    PlayerKey(kEnter);
     EXPECT_EQ(puzzle->Notice, nullptr);
     EXPECT_EQ(Files(player), before) << "the old save and record stay whole, no temporary is left";
 
     // Left without saving; the settings closed with OK cannot write set.bin.
-    Key(kEscape);
-    Key(kEnter);
+    PlayerKey(kEscape);
+    PlayerKey(kEnter);
     ASSERT_NE(puzzle->SaveQuest, nullptr);
-    Key(kEscape);
+    PlayerKey(kEscape);
     ASSERT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::Menu));
-    if (puzzle->Notice) Key(kEnter);
-    Tap(puzzle->ButtonOptions);
+    if (puzzle->Notice) PlayerKey(kEnter);
+    PlayerClick(puzzle->ButtonOptions);
     ASSERT_NE(puzzle->SettingsMenu, nullptr);
-    Key(kEnter);
+    PlayerKey(kEnter);
     ASSERT_NE(puzzle->Notice, nullptr);
     EXPECT_EQ(puzzle->Notice->Text, GAME::notices::kSettingsNotSaved);
     Steps(30);
     ShotWhileRefused("failure_settings_not_saved_1024x768.png");
-    Key(kEnter);
+    PlayerKey(kEnter);
     EXPECT_EQ(puzzle->Notice, nullptr);
     EXPECT_EQ(Files(player), before);
     AllowWrites();
@@ -229,7 +207,7 @@ TEST_F(GameFailuresTest, RefusedSavesAreToldAndTheGameStaysInPlay)
     const fs::path low = g_workFolder / "DATA" / "low";
     const std::string pack = filetest::ReadBytes(low.string());
     filetest::WriteBytes(low.string(), pack.substr(0, pack.size() / 2));
-    Tap(puzzle->Book->CategoryTabs[0]);
+    PlayerClick(puzzle->Book->CategoryTabs[0]);
     ASSERT_EQ(puzzle->Page, 1);
     struct {
         const char* what;
@@ -238,11 +216,11 @@ TEST_F(GameFailuresTest, RefusedSavesAreToldAndTheGameStaysInPlay)
     for (const auto& s : starts) {
         SCOPED_TRACE(s.what);
         if (s.control) {
-            Tap(s.control);
+            PlayerClick(s.control);
         } else {
-            Tap(puzzle->Book->SavesTab);
+            PlayerClick(puzzle->Book->SavesTab);
             ASSERT_TRUE(puzzle->HaveSaves);
-            Key(kEnter);
+            PlayerKey(kEnter);
         }
         EXPECT_EQ(puzzle->Screen, static_cast<int>(PuzzleScreen::Menu));
         EXPECT_EQ(puzzle->Pieces, nullptr);
@@ -251,7 +229,7 @@ TEST_F(GameFailuresTest, RefusedSavesAreToldAndTheGameStaysInPlay)
         EXPECT_EQ(puzzle->Notice->Text, GAME::notices::kPictureNotOpened);
         Steps(30);
         if (!s.control) Screenshot("failure_picture_not_opened_1024x768.png");
-        Key(kEnter);
+        PlayerKey(kEnter);
         EXPECT_EQ(puzzle->Notice, nullptr);
     }
     EXPECT_EQ(Files(player), before) << "the saved game stays as it is";

@@ -226,17 +226,6 @@ void LookAtSettingsScreens()
     ASSERT_EQ(puzzle->SettingsMenu, nullptr);
 }
 
-// A left click as the window receives it: SDL events through the platform layer.
-void WindowClick(int x, int y)
-{
-    platform::InjectMouseMove(x, y, Game->GetWindow());
-    Steps(2);
-    platform::InjectMouseButton(1, true, x, y);
-    Steps(2);
-    platform::InjectMouseButton(1, false, x, y);
-    Steps(2);
-}
-
 // Clicks on the top, the middle and the bottom of every row the player dialog's list draws
 // (its highlight bar's extent) select the name drawn in that row.
 void ExpectEachDrawnRowSelectsItsName()
@@ -253,7 +242,7 @@ void ExpectEachDrawnRowSelectsItsName()
         EXPECT_LT(text, centre + barH / 2);
         const int x = static_cast<int>(list->Pos.x + list->BarX);
         for (int y : {centre - barH / 2 + 2, centre, centre + barH / 2 - 2}) {
-            WindowClick(x, y);
+            PlayerClick(x, y);
             // Row r shows the newest name first, counted past the rows scrolled.
             const char* drawn = list->Elements[list->Count - 1 - r - list->ScrollRows]->Name;
             EXPECT_STREQ(list->GetSelectedString(), drawn) << "row " << r << " clicked at " << y - centre;
@@ -302,13 +291,13 @@ void LookAtPlayerList()
     ExpectEachDrawnRowSelectsItsName();
     Screenshot(Name("players").c_str());
     // Scrolled down by the scroll bar's step button.
-    WindowClick(static_cast<int>(list->Scroll->ButtonPlus->Pos.x), static_cast<int>(list->Scroll->ButtonPlus->Pos.y));
-    WindowClick(static_cast<int>(list->Scroll->ButtonPlus->Pos.x), static_cast<int>(list->Scroll->ButtonPlus->Pos.y));
+    PlayerClick(static_cast<int>(list->Scroll->ButtonPlus->Pos.x), static_cast<int>(list->Scroll->ButtonPlus->Pos.y));
+    PlayerClick(static_cast<int>(list->Scroll->ButtonPlus->Pos.x), static_cast<int>(list->Scroll->ButtonPlus->Pos.y));
     ASSERT_GT(list->ScrollRows, 0);
     ExpectEachDrawnRowSelectsItsName();
     Screenshot(Name("players_scrolled").c_str());
     JBUTTONMAP4* cancel = puzzle->Profile->Manager->CancelButton;
-    WindowClick(static_cast<int>(cancel->Pos.x), static_cast<int>(cancel->Pos.y));
+    PlayerClick(static_cast<int>(cancel->Pos.x), static_cast<int>(cancel->Pos.y));
     ASSERT_EQ(puzzle->Profile->Manager, nullptr);
 }
 
