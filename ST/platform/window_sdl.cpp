@@ -5,6 +5,10 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 namespace platform {
 
 namespace {
@@ -30,6 +34,19 @@ namespace {
 
 bool g_videoOn = false;
 
+// The software rasteriser has a fast 8-bit path for plain textured rectangles that rounds from
+// where a rectangle is clipped: a box redrawn under a scissor then differs from the frame drawn
+// whole by a few levels. Its exact path gives every pixel the same value wherever a draw is
+// cut, as other drivers do. Read when the driver starts, so set before the display opens.
+void AskExactSoftwareRasteriser()
+{
+    constexpr char kFlag[] = "no_rast_linear";
+    char const* old = std::getenv("LP_PERF");
+    if (old && std::strstr(old, kFlag)) return;
+    const std::string value = old && old[0] ? std::string(old) + "," + kFlag : std::string(kFlag);
+    setenv("LP_PERF", value.c_str(), 1);
+}
+
 int KeepLoaded(dl_phdr_info* info, size_t, void*)
 {
     if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
@@ -41,6 +58,7 @@ int KeepLoaded(dl_phdr_info* info, size_t, void*)
 bool VideoInit()
 {
     if (g_videoOn) return true;
+    AskExactSoftwareRasteriser();
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // Keep the desktop's compositor running; the game asks for nothing special.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

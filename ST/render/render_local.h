@@ -96,10 +96,8 @@ struct QORGFX_LOCAL {
     // The frame target keeps what the last post pass drew, as the scene target does (off only
     // to compare).
     bool ReusePost = true;
-    // WARNING: the software rasteriser draws some primitives a few levels differently when
-    // they are cut to a box (menu thumbnails at 1440x900 by up to 48, board pieces by up to 4),
-    // so a pass that differs is drawn whole unless cutting is asked for.
-    bool CutPasses = false;
+    // A pass that differs is drawn again only on the boxes where it does (off only to compare).
+    bool CutPasses = true;
     bool RecordingCopy = false;           // the next primitive is the scene's copy
     std::vector<SCENE_ITEM> PostItems;
     std::vector<SCENE_ITEM> ShownPostItems;
