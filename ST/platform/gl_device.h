@@ -94,6 +94,11 @@ void NoScissor();
 // Uploads the vertices once and runs the commands in order; matrices are 16 floats each.
 void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices);
 
+// As Draw, but for each box in turn: the box is cleared to argb, then the commands that reach it
+// run cut to it. The vertices go to the device once for all the boxes. Returns the commands run.
+int DrawInBoxes(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices,
+                const Box* boxes, int boxCount, uint32_t argb);
+
 // w x h pixels at (x, y), top-left origin, of the bound target, as 0xAARRGGBB rows.
 bool ReadPixels(int x, int y, int w, int h, uint32_t* out);
 

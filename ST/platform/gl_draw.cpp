@@ -10,7 +10,8 @@ namespace platform::gl {
 
 namespace {
 
-void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices);
+int DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices,
+              const Box* boxes, int boxCount, uint32_t clear);
 
 // Lines go out as thin quads in target pixels, so that every driver lights the pixels of the
 // one-pixel (diamond-exit) rule, pixel centres on integers: across its major axis a line
@@ -60,17 +61,23 @@ void LineQuad(const Vertex& a, const Vertex& b, const float* m, Vertex* out)
 
 void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices)
 {
-    if (vertexCount <= 0 || cmdCount <= 0) return;
+    DrawInBoxes(vertices, vertexCount, cmds, cmdCount, matrices, nullptr, 0, 0);
+}
+
+int DrawInBoxes(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices,
+                const Box* boxes, int boxCount, uint32_t clear)
+{
+    if (vertexCount <= 0 || cmdCount <= 0) {
+        for (int b = 0; b < boxCount; ++b) ClearRect(boxes[b].x, boxes[b].y, boxes[b].w, boxes[b].h, clear);
+        return 0;
+    }
     int matrixCount = 0;
     bool lines = false;
     for (int i = 0; i < cmdCount; ++i) {
         if (cmds[i].matrix + 1 > matrixCount) matrixCount = cmds[i].matrix + 1;
         lines = lines || cmds[i].prim == PRIM_LINES;
     }
-    if (!lines) {
-        DrawBatch(vertices, vertexCount, cmds, cmdCount, matrices);
-        return;
-    }
+    if (!lines) return DrawBatch(vertices, vertexCount, cmds, cmdCount, matrices, boxes, boxCount, clear);
     lw.verts.assign(vertices, vertices + vertexCount);
     lw.cmds.assign(cmds, cmds + cmdCount);
     lw.matrices.assign(matrices, matrices + 16 * matrixCount);
@@ -91,8 +98,8 @@ void Draw(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdC
         c.count = static_cast<int>(lw.verts.size()) - first;
         c.matrix = matrixCount;
     }
-    DrawBatch(lw.verts.data(), static_cast<int>(lw.verts.size()), lw.cmds.data(), static_cast<int>(lw.cmds.size()),
-              lw.matrices.data());
+    return DrawBatch(lw.verts.data(), static_cast<int>(lw.verts.size()), lw.cmds.data(),
+                     static_cast<int>(lw.cmds.size()), lw.matrices.data(), boxes, boxCount, clear);
 }
 
 namespace {
@@ -123,7 +130,62 @@ const Vertex* PlaceInAtlases(const Vertex* vertices, int vertexCount, const Draw
     return placed.data();
 }
 
-void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices)
+int RunCommands(const DrawCmd* cmds, int cmdCount, const float* matrices, const Box* box);
+
+// Where each primitive can reach in target pixels (top-left origin, as the boxes are): the box
+// around its vertices, widened by the point size and the bilinear taps; and each command, the
+// box around its primitives. A vertex behind the eye can put it anywhere.
+struct Reach {
+    float x0, y0, x1, y1;
+};
+std::vector<Reach> reaches;     // by command
+std::vector<Reach> primReaches; // by primitive, the commands' in order
+std::vector<size_t> primAt;     // a command's first in primReaches
+
+void FindReaches(const Vertex* vertices, const DrawCmd* cmds, int cmdCount, const float* matrices)
+{
+    reaches.resize(static_cast<size_t>(cmdCount));
+    primAt.resize(static_cast<size_t>(cmdCount));
+    primReaches.clear();
+    const float w = static_cast<float>(g.targetW), h = static_cast<float>(g.targetH);
+    for (int i = 0; i < cmdCount; ++i) {
+        const DrawCmd& c = cmds[i];
+        const float* m = matrices + 16 * c.matrix;
+        const int per = c.prim == PRIM_POINTS ? 1 : 4;
+        const float more = 2.0f + (c.prim == PRIM_POINTS ? c.pointSize * 0.5f : 0.0f);
+        primAt[static_cast<size_t>(i)] = primReaches.size();
+        Reach all{1e30f, 1e30f, -1e30f, -1e30f};
+        for (int first = c.first; first + per <= c.first + c.count; first += per) {
+            Reach r{1e30f, 1e30f, -1e30f, -1e30f};
+            for (int k = first; k < first + per; ++k) {
+                const Vertex& v = vertices[k];
+                float p[4];
+                for (int j = 0; j < 4; ++j) p[j] = v.x * m[j] + v.y * m[4 + j] + v.z * m[8 + j] + m[12 + j];
+                if (!(p[3] > 0)) {
+                    r = {-1e30f, -1e30f, 1e30f, 1e30f};
+                    break;
+                }
+                const float x = (p[0] / p[3] + 1) * 0.5f * w, y = (1 - p[1] / p[3]) * 0.5f * h;
+                r = {std::fmin(r.x0, x - more), std::fmin(r.y0, y - more), std::fmax(r.x1, x + more),
+                     std::fmax(r.y1, y + more)};
+            }
+            primReaches.push_back(r);
+            all = {std::fmin(all.x0, r.x0), std::fmin(all.y0, r.y0), std::fmax(all.x1, r.x1), std::fmax(all.y1, r.y1)};
+        }
+        reaches[static_cast<size_t>(i)] = all;
+    }
+}
+
+bool Reaches(const Reach& r, const Box& b)
+{
+    return r.x0 < static_cast<float>(b.x + b.w) && r.x1 > static_cast<float>(b.x) && r.y0 < static_cast<float>(b.y + b.h) &&
+           r.y1 > static_cast<float>(b.y);
+}
+
+// The vertices and indices go to the device once; the commands then run once over the whole
+// target, or once for each box after clearing it, cut to it. Returns the commands run.
+int DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount, const float* matrices,
+              const Box* boxes, int boxCount, uint32_t clear)
 {
     vertices = PlaceInAtlases(vertices, vertexCount, cmds, cmdCount);
     size_t bytes = static_cast<size_t>(vertexCount) * sizeof(Vertex);
@@ -148,7 +210,26 @@ void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.iboBytes), nullptr, GL_STREAM_DRAW);
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), g.indices.data());
     }
+    int ran = 0;
+    if (!boxes) {
+        ran = RunCommands(cmds, cmdCount, matrices, nullptr);
+    } else {
+        // Each box runs only the commands that reach it: the others cannot touch its pixels.
+        FindReaches(vertices, cmds, cmdCount, matrices);
+        for (int b = 0; b < boxCount; ++b) {
+            ClearRect(boxes[b].x, boxes[b].y, boxes[b].w, boxes[b].h, clear);
+            Scissor(boxes[b].x, boxes[b].y, boxes[b].w, boxes[b].h);
+            ran += RunCommands(cmds, cmdCount, matrices, &boxes[b]);
+        }
+        NoScissor();
+    }
+    return ran;
+}
+
+int RunCommands(const DrawCmd* cmds, int cmdCount, const float* matrices, const Box* box)
+{
     size_t indexAt = 0;
+    int ran = 0;
 
     int blend = -1, sampler = -1, variant = -1;
     int matrixOf[kVariants];
@@ -161,6 +242,10 @@ void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int
     for (GLuint& b : bound) b = ~0u;
     for (int i = 0; i < cmdCount; ++i) {
         const DrawCmd& c = cmds[i];
+        if (box && !Reaches(reaches[static_cast<size_t>(i)], *box)) {
+            if (c.prim == PRIM_QUADS) indexAt += static_cast<size_t>(c.count / 4 * 6);
+            continue;
+        }
         int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0));
         Program& p = g.programs[v];
         if (v != variant) {
@@ -200,22 +285,35 @@ void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int
             glUniform1f(p.uPointSize, c.pointSize);
             sizeOf[v] = c.pointSize;
         }
+        // In a box, only the run from the first primitive that reaches it to the last.
+        int p0 = 0, p1 = c.prim == PRIM_POINTS ? c.count - 1 : c.count / 4 - 1;
+        if (box && c.prim != PRIM_LINES) {
+            const Reach* r = primReaches.data() + primAt[static_cast<size_t>(i)];
+            while (p0 < p1 && !Reaches(r[p0], *box)) ++p0;
+            while (p1 > p0 && !Reaches(r[p1], *box)) --p1;
+        }
         if (c.prim == PRIM_QUADS) {
             // NOTE: software GL cuts longer draws into runs of 1023 indices; a run that is not
             // whole quads sends every triangle of it down the slow path instead of the span
             // path for screen-aligned quads.
             constexpr GLsizei kRun = 1020;
-            for (GLsizei n = c.count / 4 * 6; n > 0;) {
+            size_t at = indexAt + static_cast<size_t>(p0) * 6;
+            for (GLsizei n = (p1 - p0 + 1) * 6; n > 0;) {
                 const GLsizei run = n < kRun ? n : kRun;
-                glDrawElements(GL_TRIANGLES, run, GL_UNSIGNED_INT, reinterpret_cast<void*>(indexAt * sizeof(uint32_t)));
-                indexAt += static_cast<size_t>(run);
+                glDrawElements(GL_TRIANGLES, run, GL_UNSIGNED_INT, reinterpret_cast<void*>(at * sizeof(uint32_t)));
+                at += static_cast<size_t>(run);
                 n -= run;
             }
+            indexAt += static_cast<size_t>(c.count / 4 * 6);
+        } else if (c.prim == PRIM_POINTS) {
+            glDrawArrays(GL_POINTS, c.first + p0, p1 - p0 + 1);
         } else {
-            glDrawArrays(c.prim == PRIM_LINES ? GL_LINES : GL_POINTS, c.first, c.count);
+            glDrawArrays(GL_LINES, c.first, c.count);
         }
+        ++ran;
     }
     glActiveTexture(GL_TEXTURE0);
+    return ran;
 }
 
 } // namespace

@@ -207,12 +207,14 @@ static void SendPending(QORGFX& g)
 // Sends the pending commands once for each box, cut to it, after clearing it.
 static void SendInBoxes(QORGFX& g, const std::vector<DIRTY_BOX>& boxes)
 {
-    for (const DIRTY_BOX& b : boxes) {
-        gl::ClearRect(b.X, b.Y, b.W, b.H, g.ClearColor);
-        gl::Scissor(b.X, b.Y, b.W, b.H);
-        SendPending(g);
-    }
-    gl::NoScissor();
+    QORGFX_LOCAL& l = *g.Local;
+    std::vector<gl::Box> cut;
+    cut.reserve(boxes.size());
+    for (const DIRTY_BOX& b : boxes) cut.push_back({b.X, b.Y, b.W, b.H});
+    l.DrawCalls += static_cast<uint64_t>(gl::DrawInBoxes(l.Verts.data(), static_cast<int>(l.Verts.size()),
+                                                         l.Cmds.data(), static_cast<int>(l.Cmds.size()),
+                                                         l.Matrices.data(), cut.data(), static_cast<int>(cut.size()),
+                                                         g.ClearColor));
 }
 
 // Starts a new pending list; GL copies of freed textures go now.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "ST/render/render_local.h"
@@ -15,13 +16,15 @@ namespace gl = platform::gl;
 
 namespace {
 
-constexpr int kTile = 64;
+constexpr int kTile = 32;
 // Bilinear taps, the rasteriser's edge rules and point sizes reach a little past the corners.
 constexpr float kMargin = 2.0f;
 // Changes over more of the target than this are drawn whole: the cut saves too little.
 constexpr float kMostCut = 0.6f;
-// More boxes than this are drawn as the one box around them.
-constexpr size_t kMostBoxes = 12;
+// More boxes than this are joined: each is a pass over every command.
+constexpr size_t kMostBoxes = 32;
+// More than this are drawn as the one box around them.
+constexpr size_t kMostJoined = 160;
 
 using PASS = PASS_LISTS;
 
@@ -68,9 +71,8 @@ struct TILES {
     }
 };
 
-// Marks the tiles the primitive can touch.
-// NOTE: points are marked by the box around them all, as other primitives: marked one by one,
-// the trail of the pointer left pixels behind.
+// Marks the tiles the primitive can touch. Points are marked each on its own: the pointer's
+// trail is one primitive of scattered points.
 void MarkItem(const PASS& pass, const SCENE_ITEM& it, TILES* tiles)
 {
     const float* m = &pass.Matrices[16 * static_cast<size_t>(it.Matrix)];
@@ -83,12 +85,52 @@ void MarkItem(const PASS& pass, const SCENE_ITEM& it, TILES* tiles)
             tiles->All = true;
             return;
         }
+        if (it.Prim == platform::gl::PRIM_POINTS) {
+            tiles->Mark(p[0] - reach, p[1] - reach, p[0] + reach, p[1] + reach);
+            continue;
+        }
         for (int k = 0; k < 2; ++k) {
             lo[k] = std::fmin(lo[k], p[k]);
             hi[k] = std::fmax(hi[k], p[k]);
         }
     }
-    tiles->Mark(lo[0] - reach, lo[1] - reach, hi[0] + reach, hi[1] + reach);
+    if (it.Prim != platform::gl::PRIM_POINTS) tiles->Mark(lo[0] - reach, lo[1] - reach, hi[0] + reach, hi[1] + reach);
+}
+
+DIRTY_BOX Around(const DIRTY_BOX& a, const DIRTY_BOX& b)
+{
+    const int x0 = std::min(a.X, b.X), y0 = std::min(a.Y, b.Y);
+    return {x0, y0, std::max(a.X + a.W, b.X + b.W) - x0, std::max(a.Y + a.H, b.Y + b.H) - y0};
+}
+
+int64_t Area(const DIRTY_BOX& b) { return static_cast<int64_t>(b.W) * b.H; }
+
+// Too many boxes: the two whose joining adds the least area are joined, until few enough are
+// left (each box costs a pass over every command). Past a few dozen, the one box around them.
+void JoinBoxes(std::vector<DIRTY_BOX>* boxes)
+{
+    std::vector<DIRTY_BOX>& b = *boxes;
+    if (b.size() > kMostJoined) {
+        DIRTY_BOX all = b.front();
+        for (const DIRTY_BOX& x : b) all = Around(all, x);
+        b.assign(1, all);
+        return;
+    }
+    while (b.size() > kMostBoxes) {
+        size_t bi = 0, bj = 1;
+        int64_t best = INT64_MAX;
+        for (size_t i = 0; i < b.size(); ++i)
+            for (size_t j = i + 1; j < b.size(); ++j) {
+                const int64_t extra = Area(Around(b[i], b[j])) - Area(b[i]) - Area(b[j]);
+                if (extra < best) {
+                    best = extra;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        b[bi] = Around(b[bi], b[bj]);
+        b.erase(b.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
 }
 
 // The marked tiles as boxes: runs along each row, joined with the same run on the rows below.
@@ -129,17 +171,7 @@ void Boxes(const TILES& t, std::vector<DIRTY_BOX>* out)
         b.W = x1 - b.X;
         b.H = y1 - b.Y;
     }
-    if (out->size() > kMostBoxes) {
-        DIRTY_BOX all = out->front();
-        for (const DIRTY_BOX& b : *out) {
-            const int x1 = std::max(all.X + all.W, b.X + b.W), y1 = std::max(all.Y + all.H, b.Y + b.H);
-            all.X = std::min(all.X, b.X);
-            all.Y = std::min(all.Y, b.Y);
-            all.W = x1 - all.X;
-            all.H = y1 - all.Y;
-        }
-        out->assign(1, all);
-    }
+    if (out->size() > kMostBoxes) JoinBoxes(out);
 }
 
 } // namespace
@@ -163,11 +195,19 @@ int PassDirtyBoxes(const PASS& was, const PASS& now, int w, int h, int changed, 
         tiles.Mark(static_cast<float>(changedBox.X), static_cast<float>(changedBox.Y),
                    static_cast<float>(changedBox.X + changedBox.W), static_cast<float>(changedBox.Y + changedBox.H));
     // What lies between the common head and tail, as it was and as it is now, is drawn again;
-    // everywhere else the same primitives lie in the same order.
-    // NOTE: primitives the same at the same place between two changes are marked too: left
-    // out, a table in play kept a few stale pixels.
-    for (size_t i = head; i < nWas - tail && !tiles.All; ++i) MarkItem(was, was.Items[i], &tiles);
-    for (size_t i = head; i < nNow - tail && !tiles.All; ++i) MarkItem(now, now.Items[i], &tiles);
+    // everywhere else the same primitives lie in the same order. When as many lie between
+    // them as before, each is paired with the one in its place, and only the pairs that differ
+    // are drawn again: a pixel that none of them touches is covered by the same primitives in
+    // the same order (the pointer's trail, drawn last, and a button lit far above it).
+    // NOTE: when the counts differ, primitives the same at the same place between two changes
+    // are marked too: left out, a table in play kept a few stale pixels.
+    const bool paired = nWas == nNow;
+    for (size_t i = head; i < nWas - tail && !tiles.All; ++i) {
+        if (paired && Same(was, was.Items[i], now, now.Items[i])) continue;
+        MarkItem(was, was.Items[i], &tiles);
+        if (paired && !tiles.All) MarkItem(now, now.Items[i], &tiles);
+    }
+    for (size_t i = head; !paired && i < nNow - tail && !tiles.All; ++i) MarkItem(now, now.Items[i], &tiles);
     if (tiles.All) return 2;
     size_t marked = 0;
     for (unsigned char t : tiles.Marked) marked += t;

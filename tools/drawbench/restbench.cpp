@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -68,6 +69,10 @@ constexpr double kStillShare = 0.125;
 constexpr double kSettleLimitS = 30.0;
 // The pointer's circle: one turn in this time, radius a quarter of the shorter side.
 constexpr double kCircleS = 2.0;
+// A mouse reports its moves at a steady rate of its own, whatever the loop does; 125 a second
+// is a common one. (Moved once per turn instead, each move would wake the loop at once and the
+// figure would be that of a loop spinning on its own events.)
+constexpr int kMouseReportsPerS = 125;
 // The piece-count strip's largest count: 405 pieces on the menu's 16:9 picture.
 constexpr int kMostCount = 15;
 
@@ -207,6 +212,8 @@ struct CHILD {
     int Out = -1, In = -1;
     Clock::time_point CircleStart = Clock::now();
     bool Circling = false;
+    std::atomic<bool> Moving{false};
+    std::thread Mouse;
 };
 CHILD child;
 
@@ -225,15 +232,40 @@ void MoveTo(int x, int y)
     platform::InjectMouseMove(wx, wy, Game->App.hWnd);
 }
 
-// One turn of the shell's loop; a circling pointer is moved on first.
-void Turn()
+// One turn of the shell's loop.
+void Turn() { Game->Turn(); }
+
+// The pointer goes round a circle, moved by a mouse of its own on another thread (the events
+// go into the window's queue, which takes them from any thread).
+void StartCircling()
 {
-    if (child.Circling) {
-        const double a = 2 * M_PI * Since(child.CircleStart) / kCircleS;
-        const int w = Game->GetScreenWidth(), h = Game->GetScreenHeight(), r = std::min(w, h) / 4;
-        MoveTo(w / 2 + static_cast<int>(r * std::cos(a)), h / 2 + static_cast<int>(r * std::sin(a)));
-    }
-    Game->Turn();
+    child.Circling = true;
+    child.CircleStart = Clock::now();
+    child.Moving = true;
+    // Where the circle lies in the window, read here, on the game's thread.
+    const QOR::QORGFX& g = Game->Gfx;
+    const int w = Game->GetScreenWidth(), h = Game->GetScreenHeight();
+    const double r = std::min(w, h) / 4, sx = g.AdaptScaleX, sy = g.AdaptScaleY;
+    const double cx = g.AdaptOffX + w / 2 * sx, cy = g.AdaptOffY + h / 2 * sy;
+    void* window = Game->App.hWnd;
+    child.Mouse = std::thread([=] {
+        const auto step = std::chrono::microseconds(1000000 / kMouseReportsPerS);
+        auto next = Clock::now();
+        while (child.Moving) {
+            const double a = 2 * M_PI * Since(child.CircleStart) / kCircleS;
+            platform::InjectMouseMove(static_cast<int>(std::lround(cx + r * std::cos(a) * sx)),
+                                      static_cast<int>(std::lround(cy + r * std::sin(a) * sy)), window);
+            next += step;
+            std::this_thread::sleep_until(next);
+        }
+    });
+}
+
+void StopCircling()
+{
+    child.Moving = false;
+    if (child.Mouse.joinable()) child.Mouse.join();
+    child.Circling = false;
 }
 
 void Turns(int n)
@@ -357,10 +389,9 @@ void Walk()
     if (puzzle->Profile->Manager) Fail("the player dialog did not close");
     Park();
     Measure("menu");
-    child.Circling = true;
-    child.CircleStart = Clock::now();
+    StartCircling();
     Measure("menu, pointer circling");
-    child.Circling = false;
+    StopCircling();
 
     ClickUntil(puzzle->ButtonOptions, [] { return puzzle->SettingsMenu != nullptr; });
     auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(puzzle->SettingsMenu);
@@ -488,6 +519,8 @@ std::vector<ROW> GameRows(const CASE& c, int seconds, std::string* mode, int* mo
         *modeW = mw;
         *modeH = mh;
         *modeFull = full != 0;
+        // For a profiler to attach to the screen being measured.
+        std::fprintf(stderr, "measuring %s in process %d\n", r.Screen.c_str(), static_cast<int>(pid));
         r.Cores = Cores(pid, seconds);
         r.Load = LoadAverage();
         WriteLine(down[1], "");

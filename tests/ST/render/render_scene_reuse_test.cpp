@@ -164,6 +164,25 @@ TEST_F(SceneReuse, KeptOrCutScenesHoldWhatWholeDrawingGives)
     }
 }
 
+// Two changes far apart, the same primitives between them: only the two are drawn again.
+TEST_F(SceneReuse, OnlyThePrimitivesThatChangedAreDrawnAgain)
+{
+    SCENE a = Table(), b = Table();
+    b.Sprites[0].Colour = 0xFF8080FFu;
+    b.BoxX += 3;
+    PASS_KIND kind = WHOLE;
+    const std::vector<uint32_t> kept = After(a, nullptr, b, &kind);
+    ASSERT_EQ(kind, CUT);
+    for (const QOR::DIRTY_BOX& box : Fx.Gfx.Local->Boxes) {
+        // The turned piece in the middle and the pair at the bottom right are left alone.
+        for (const SPRITE& sp : {a.Sprites[2], a.Sprites[3]}) {
+            const bool inside = sp.X >= box.X && sp.X < box.X + box.W && sp.Y >= box.Y && sp.Y < box.Y + box.H;
+            EXPECT_FALSE(inside) << "a box at " << box.X << "," << box.Y << " " << box.W << "x" << box.H;
+        }
+    }
+    EXPECT_TRUE(kept == Whole(b));
+}
+
 TEST_F(SceneReuse, NothingDrawnClearsWhatWasThere)
 {
     PASS_KIND kind = KEPT;
@@ -264,8 +283,8 @@ TEST_F(FrameReuse, FramesTheSameAreNotPresentedAndChangedOnesShowWhatWholeDrawin
              o.Trail.push_back({40, 36});
          },
          CUT},
-        {"a trail point far off: the box around the trail is most of the window",
-         [](SCENE&, OVERLAY& o) { o.Trail.push_back({300, 240}); }, WHOLE},
+        {"a trail point far off: drawn again around each point, not the box around them all",
+         [](SCENE&, OVERLAY& o) { o.Trail.push_back({300, 240}); }, CUT},
         {"an overlay sprite tinted", [](SCENE&, OVERLAY& o) { o.SpriteColour = 0xFF80FF80u; }, CUT},
         {"a piece of the scene under the overlays moved", [](SCENE& s, OVERLAY&) { s.Sprites[3].X += 1; }, CUT},
         {"the clear colour changed", [](SCENE& s, OVERLAY&) { s.Clear = 0xFF402010u; }, WHOLE},
