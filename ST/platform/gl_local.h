@@ -59,6 +59,9 @@ struct State {
     // Whether part of the window can be presented: 0 not yet known, 1 yes (on xDisplay), -1 no.
     int subBuffer = 0;
     void* xDisplay = nullptr;
+    // The window size the driver's back buffer was last made to take, where the back buffer
+    // keeps the frame; 0 x 0 before.
+    int backW = 0, backH = 0;
 };
 
 // The one context's state; made, used and destroyed on the thread that draws.

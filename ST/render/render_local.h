@@ -58,9 +58,14 @@ struct QORGFX_LOCAL {
     // Textures that were never locked give up their pixels once uploaded (see KeepGlCopiesOnly).
     bool GlCopiesOnly = false;
     int Filter = platform::gl::FILTER_POINT;
+    // The scene target's storage; 0 while it holds nothing but SceneClearColor (SceneClear),
+    // made when the scene is drawn into, sampled or read.
     uint32_t SceneFramebuffer = 0;
-    // The post pass draws into the frame target, which keeps the frame on screen: a frame the
-    // same as it is neither drawn nor presented, and read-backs see what is shown.
+    // The post pass draws where the frame on screen is kept: a frame the same as it is neither
+    // drawn nor presented, and read-backs see what is shown. That is the back buffer itself
+    // where the display presents it without a swap (DirectPost), elsewhere the frame target.
+    bool DirectPost = false;
+    bool KeepFrameTarget = false;         // the frame target even so (on only to compare)
     uint32_t FrameFramebuffer = 0, FrameTexture = 0;
     // The scene target holds nothing but SceneClearColor: cleared, and not drawn into since.
     bool SceneClear = false;
@@ -122,6 +127,9 @@ struct TEXTURE;
 
 // Sends the pending commands to the device and deletes GL copies of freed textures.
 void RenderFlush(QORGFX& g);
+// Makes the scene target's storage if it has none, holding what the scene stands for (its
+// clear colour); the bound target stays bound. False when it cannot be made.
+bool RenderSceneStorage(QORGFX& g);
 // Makes or refreshes the GL copy of the texture from the pixels (its own when null); draws
 // already recorded with the texture are sent first so they keep its old pixels. GL thread only.
 void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels = nullptr);
