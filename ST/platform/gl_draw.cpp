@@ -162,6 +162,10 @@ void DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int
     for (int i = 0; i < cmdCount; ++i) {
         const DrawCmd& c = cmds[i];
         int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0));
+        if (!ProgramReady(v)) {
+            if (c.prim == PRIM_QUADS) indexAt += static_cast<size_t>(c.count / 4 * 6);
+            continue;
+        }
         Program& p = g.programs[v];
         if (v != variant) {
             glUseProgram(p.id);
