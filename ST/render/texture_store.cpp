@@ -130,8 +130,10 @@ bool TEXTURE_STORE::Empty(uint32_t handle)
     if (t->GlName) DeadGl.push_back(t->GlName);
     t->GlName = 0;
     PIXELS().swap(t->Pixels);
+    std::vector<uint8_t>().swap(t->Encoded);
     t->Lazy = true;
     t->Released = false;
+    t->Packed = false;
     t->Locked = false;
     t->Dirty = true;
     t->Opaque = false;
