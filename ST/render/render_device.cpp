@@ -6,6 +6,7 @@
 
 #include "ST/platform/events_sdl.h"
 #include "ST/platform/gl_device.h"
+#include "ST/platform/memory.h"
 #include "ST/platform/message_box.h"
 #include "ST/platform/window_sdl.h"
 #include "ST/render/render_local.h"
@@ -17,6 +18,9 @@ namespace gl = platform::gl;
 
 static void DropSceneStorage(QORGFX& g);
 static void DropFrameTarget(QORGFX_LOCAL& l);
+
+// Freed textures and targets worth this much make the heaps give their free pages back.
+constexpr size_t kReturnFreedBytes = size_t{8} << 20;
 
 QORGFX::QORGFX()
     : Device(nullptr), QuadVerts{}, Params{}, LastTexture(0), World(MatIdentity()), View(MatIdentity()),
@@ -58,14 +62,20 @@ static void DropSceneStorage(QORGFX& g)
 {
     QORGFX_LOCAL& l = *g.Local;
     TEXTURE* t = g.Store->Get(g.ScreenTex);
-    if (l.SceneFramebuffer || (t && t->GlName)) gl::DeleteTarget(l.SceneFramebuffer, t ? t->GlName : 0);
+    if (l.SceneFramebuffer || (t && t->GlName)) {
+        gl::DeleteTarget(l.SceneFramebuffer, t ? t->GlName : 0);
+        if (t) l.FreedBytes += static_cast<size_t>(t->W) * static_cast<size_t>(t->H) * 4;
+    }
     l.SceneFramebuffer = 0;
     if (t) t->GlName = 0;
 }
 
 static void DropFrameTarget(QORGFX_LOCAL& l)
 {
-    if (l.FrameFramebuffer) gl::DeleteTarget(l.FrameFramebuffer, l.FrameTexture);
+    if (l.FrameFramebuffer) {
+        gl::DeleteTarget(l.FrameFramebuffer, l.FrameTexture);
+        l.FreedBytes += l.FrameBytes;
+    }
     l.FrameFramebuffer = 0;
     l.FrameTexture = 0;
 }
@@ -260,6 +270,13 @@ static void DropPending(QORGFX& g)
     l.MatrixChanged = true;
     l.Batch += 1;
     for (uint32_t name : g.Store->TakeDeadGl()) gl::DeleteTexture(name);
+    // NOTE: what a screen frees (a board left for the menu) lies amid what lives on in the C
+    // library's heaps, which would keep it counted to the process.
+    l.FreedBytes += g.Store->TakeFreedBytes();
+    if (l.FreedBytes >= kReturnFreedBytes) {
+        platform::ReturnFreeMemory();
+        l.FreedBytes = 0;
+    }
 }
 
 // The post pass so far goes to the frame target: the first time in a pass only where it
@@ -391,6 +408,7 @@ static void BindBack(QORGFX& g)
         if (gl::FitBackBuffer(g.DeviceWindow)) l.ShownPostValid = false;
     } else if (!l.FrameFramebuffer) {
         l.FrameFramebuffer = gl::CreateTarget(g.ModeW, g.ModeH, &l.FrameTexture);
+        l.FrameBytes = static_cast<size_t>(g.ModeW) * static_cast<size_t>(g.ModeH) * 4;
         l.ShownPostValid = false;
     }
     // NOTE: without a frame target (out of memory) the back buffer is drawn whole and swapped.

@@ -67,6 +67,7 @@ struct QORGFX_LOCAL {
     bool DirectPost = false;
     bool KeepFrameTarget = false;         // the frame target even so (on only to compare)
     uint32_t FrameFramebuffer = 0, FrameTexture = 0;
+    size_t FrameBytes = 0;
     // The scene target holds nothing but SceneClearColor: cleared, and not drawn into since.
     bool SceneClear = false;
     uint32_t SceneClearColor = 0;
@@ -121,6 +122,9 @@ struct QORGFX_LOCAL {
     uint64_t PostPassesSkipped = 0;       // frames neither drawn nor presented
     uint64_t PostPassesCut = 0;
     uint64_t Presents = 0;
+    // Bytes of textures and targets given up since the C library's heaps last gave their free
+    // pages back.
+    size_t FreedBytes = 0;
 };
 
 struct TEXTURE;

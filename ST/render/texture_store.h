@@ -105,6 +105,8 @@ public:
     bool Empty(uint32_t handle);
     // GL names of freed textures, handed over once.
     std::vector<uint32_t> TakeDeadGl();
+    // Bytes of the textures freed since the last call (their pixels or GL copies).
+    size_t TakeFreedBytes();
     // Every GL name in use (for tearing the device down) and forgetting them.
     std::vector<uint32_t> ForgetAllGl();
     size_t Count();
@@ -115,6 +117,7 @@ private:
     std::mutex Lock;
     std::vector<std::unique_ptr<TEXTURE>> Table;   // handle h at index h - 1
     std::vector<uint32_t> DeadGl;
+    size_t FreedBytes = 0;
 };
 
 // Valid checks of a size: 1..16384 on each side.

@@ -450,6 +450,40 @@ TEST_F(Draw, PicturesNotYetDrawnKeepOnlyTheirFileOnceAsked)
     for (uint32_t t : {kept, written}) fx.Gfx.TextureFree(t);
 }
 
+// Textures freed by the megabyte (a board left for the menu) go back to the system by the end
+// of the next frame, though they lay in the heap amid what lives on.
+TEST_F(Draw, FreedTexturesGoBackToTheSystem)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    // Small ones, which the C library keeps in its heap, not in mappings of their own.
+    std::vector<uint32_t> textures;
+    for (int i = 0; i < 1024; ++i) {
+        const uint32_t t = fx.Gfx.TextureCreate(64, 64);
+        uint32_t* px = fx.Gfx.TextureLock(t);
+        ASSERT_NE(px, nullptr);
+        std::fill(px, px + 64 * 64, 0xFF000000u | static_cast<uint32_t>(i));
+        fx.Gfx.TextureUnlock(t);
+        textures.push_back(t);
+    }
+    // Something small made after them lives on, above them in the heap.
+    const uint32_t kept = fx.Gfx.TextureCreate(4, 4);
+    ASSERT_TRUE(fx.Frame([&] {
+        for (uint32_t t : textures) {
+            QOR::QOR4 q = MakeQuad(8, 8, t);
+            fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0);
+        }
+    }));
+    const long held = PrivateDirtyKb();
+    for (uint32_t t : textures) fx.Gfx.TextureFree(t);
+    ASSERT_TRUE(fx.Frame([] {}));
+    if (held >= 0) {
+        EXPECT_LT(PrivateDirtyKb(), held - 12 * 1024) << "16 MB in pixels and 16 MB in GL copies were freed";
+    }
+    fx.Gfx.TextureFree(kept);
+}
+
 TEST_F(Draw, ConsecutiveQuadsShareDrawCallsAndKeepOrder)
 {
     uint32_t a = fx.Gfx.TextureCreate(1, 1), b = fx.Gfx.TextureCreate(1, 1);
