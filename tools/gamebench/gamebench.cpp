@@ -10,10 +10,11 @@
 //                   in per cent of one core;
 //   memory:         private memory (clean and dirty) of the whole process, as the system
 //                   counts it (/proc/self/smaps: with software GL the textures are in it), on
-//                   the main menu and with every piece landed, with the share of the GL code
-//                   library (private only while no other process maps it: the processes that
-//                   do are named) and the figure on a quiet machine, and the peak resident
-//                   size of the run. --maps N lists the N largest mappings at each point.
+//                   the main menu, with every piece landed and on the menu again after the
+//                   game, with the share of the GL code library (private only while no other
+//                   process maps it: the processes that do are named) and the figure on a
+//                   quiet machine, and the peak resident size of the run. --maps N lists the
+//                   N largest mappings at each point.
 // Usage: gamebench [--data DIR] [--size WxH] [--maps N] [--full]   (needs a display; Xvfb works)
 // The game starts as on a player's first start, from a window (game.xml says so) that the new
 // player's settings turn full screen; --full starts as a later start does, full screen already.
@@ -37,6 +38,7 @@
 #include "GAME/board/piece.h"
 #include "GAME/hub/hub.h"
 #include "GAME/screens/count_strip.h"
+#include "GAME/settings/game_codes.h"
 #include "ST/base/globals.h"
 #include "ST/input/input.h"
 #include "ST/shell/shell.h"
@@ -205,6 +207,26 @@ int main(int argc, char** argv)
     const double pausedPct = 100.0 * (CpuSeconds() - cpu0) / (Ms(p0, Clock::now()) / 1000.0);
     Game->Paused = 0;
 
+    // Out of the game (no join made: no save question) and back on the main menu; the help
+    // page of a first game is closed first.
+    std::vector<int> keys = {27, 13};
+    if (puzzle->Faq) keys.insert(keys.begin(), 13);
+    for (int vk : keys) {
+        Game->Input.EventKeyDown(vk);
+        Turn();
+        Turn();
+        Game->Input.EventKeyUp(vk);
+        Turn();
+        Turn();
+    }
+    if (!TurnUntil([] { return puzzle->Screen == static_cast<int>(PuzzleScreen::Menu); }, 10)) {
+        std::fprintf(stderr, "the game did not go back to the menu\n");
+        return 1;
+    }
+    for (int i = 0; i < 10; ++i) Turn();
+    const bench::MEMORY againMemory = bench::ProcessMemory();
+    bench::PrintMaps("main menu after the game", maps);
+
     std::printf("window %d x %d, %s\n", w, h, full ? "started full screen" : "started as a window, then full screen");
     std::printf("launch to menu (splash pauses left out): %.0f ms\n", launchMs);
     std::printf("play click to the first frame after the cut (pieces not yet flown in), %d pieces: %.0f ms\n",
@@ -217,6 +239,7 @@ int main(int argc, char** argv)
                 menuMemory.PrivateMib, pieces, playMemory.PrivateMib);
     bench::PrintMemory("main menu", menuMemory);
     bench::PrintMemory((std::to_string(pieces) + " pieces on the table").c_str(), playMemory);
+    bench::PrintMemory("main menu after the game", againMemory);
     std::printf("other processes mapping libLLVM: %s\n", bench::GlCodeMappers().c_str());
     std::printf("peak resident size: %.1f MiB (up to the main menu: %.1f MiB)\n", ru.ru_maxrss / 1024.0,
                 menuRu.ru_maxrss / 1024.0);
