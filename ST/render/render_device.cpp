@@ -19,8 +19,11 @@ namespace gl = platform::gl;
 static void DropSceneStorage(QORGFX& g);
 static void DropFrameTarget(QORGFX_LOCAL& l);
 
-// Freed textures and targets worth this much make the heaps give their free pages back.
+// Freed textures and targets worth this much make the heaps give their free pages back at once;
+// worth the second, again at the next frame at rest (not drawn), where the loop has time to
+// spare and the driver has let go of what it still held when they were freed.
 constexpr size_t kReturnFreedBytes = size_t{8} << 20;
+constexpr size_t kReturnAtRestBytes = size_t{1} << 20;
 
 QORGFX::QORGFX()
     : Device(nullptr), QuadVerts{}, Params{}, LastTexture(0), World(MatIdentity()), View(MatIdentity()),
@@ -273,6 +276,7 @@ static void DropPending(QORGFX& g)
     // NOTE: what a screen frees (a board left for the menu) lies amid what lives on in the C
     // library's heaps, which would keep it counted to the process.
     l.FreedBytes += g.Store->TakeFreedBytes();
+    if (l.FreedBytes >= kReturnAtRestBytes) l.ReturnAtRest = true;
     if (l.FreedBytes >= kReturnFreedBytes) {
         platform::ReturnFreeMemory();
         l.FreedBytes = 0;
@@ -515,6 +519,11 @@ int QORGFX::EndPostFrame()
             for (const DIRTY_BOX& b : l.PostBoxes) l.PresentedPixels += static_cast<uint64_t>(b.W) * static_cast<uint64_t>(b.H);
     } else {
         l.PostPassesSkipped += 1;
+        if (l.ReturnAtRest) {
+            platform::ReturnFreeMemory();
+            l.FreedBytes = 0;
+            l.ReturnAtRest = false;
+        }
     }
     l.ShownPostItems.swap(l.PostItems);
     l.ShownPostVerts.swap(l.Verts);

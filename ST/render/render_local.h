@@ -125,6 +125,7 @@ struct QORGFX_LOCAL {
     // Bytes of textures and targets given up since the C library's heaps last gave their free
     // pages back.
     size_t FreedBytes = 0;
+    bool ReturnAtRest = false;            // and again at the next frame at rest
 };
 
 struct TEXTURE;
