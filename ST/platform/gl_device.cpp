@@ -147,6 +147,22 @@ Display* SubBufferDisplay(SDL_Window* window)
 
 } // namespace
 
+namespace {
+
+// Presents the boxes of the back buffer, row 0 on top, on a display that presents parts.
+void CopyBoxes(Display* x, int dw, int dh, const Box* boxes, int count)
+{
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    for (int i = 0; i < count; ++i) {
+        const Box& b = boxes[i];
+        const int x0 = std::max(0, b.x), y0 = std::max(0, dh - b.y - b.h);
+        const int x1 = std::min(dw, b.x + b.w), y1 = std::min(dh, dh - b.y);
+        if (x1 > x0 && y1 > y0) glXCopySubBufferMESA(x, drawable, x0, y0, x1 - x0, y1 - y0);
+    }
+}
+
+} // namespace
+
 void PresentTarget(void* window, uint32_t framebuffer, int w, int h, const Box* boxes, int count)
 {
     SDL_Window* win = static_cast<SDL_Window*>(window);
@@ -160,23 +176,58 @@ void PresentTarget(void* window, uint32_t framebuffer, int w, int h, const Box* 
     if (x) {
         // NOTE: presenting the whole window costs as much as drawing it on a software
         // rasteriser's display; the pointer and its trail change a few tiles of it.
-        const GLXDrawable drawable = glXGetCurrentDrawable();
         for (int i = 0; i < count; ++i) {
             const Box& b = boxes[i];
             glBlitFramebuffer(b.x, b.y, b.x + b.w, b.y + b.h, b.x, dh - b.y, b.x + b.w, dh - b.y - b.h,
                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
-        for (int i = 0; i < count; ++i) {
-            const Box& b = boxes[i];
-            const int x0 = std::max(0, b.x), y0 = std::max(0, dh - b.y - b.h);
-            const int x1 = std::min(dw, b.x + b.w), y1 = std::min(dh, dh - b.y);
-            if (x1 > x0 && y1 > y0) glXCopySubBufferMESA(x, drawable, x0, y0, x1 - x0, y1 - y0);
-        }
+        CopyBoxes(x, dw, dh, boxes, count);
     } else {
         glBlitFramebuffer(0, 0, w, h, 0, dh, w, dh - h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         SDL_GL_SwapWindow(win);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer);
+}
+
+bool BackBufferKeepsFrame(void* window)
+{
+    // NOTE: without clip control the back buffer decides pixels on an edge the other way up
+    // from a framebuffer, and a swap (needed for the vertical retrace) leaves it undefined.
+    return g.context && g.haveClipControl && SDL_GL_GetSwapInterval() == 0 &&
+           SubBufferDisplay(static_cast<SDL_Window*>(window)) != nullptr;
+}
+
+bool FitBackBuffer(void* window)
+{
+    SDL_Window* win = static_cast<SDL_Window*>(window);
+    Display* x = SubBufferDisplay(win);
+    if (!x) return false;
+    // The size the display server gives the window now, which is what the driver takes.
+    unsigned w = 0, h = 0;
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    glXQueryDrawable(x, drawable, GLX_WIDTH, &w);
+    glXQueryDrawable(x, drawable, GLX_HEIGHT, &h);
+    if (w == 0 || h == 0) return false;
+    if (static_cast<int>(w) == g.backW && static_cast<int>(h) == g.backH) return false;
+    g.backW = static_cast<int>(w);
+    g.backH = static_cast<int>(h);
+    // NOTE: the driver learns a window's new size only at a swap: copying part of a window
+    // never asks, and would copy outside the old back buffer.
+    SDL_GL_SwapWindow(win);
+    return true;
+}
+
+void PresentBack(void* window, const Box* boxes, int count)
+{
+    SDL_Window* win = static_cast<SDL_Window*>(window);
+    Display* x = SubBufferDisplay(win);
+    if (!x || g.backW <= 0) {
+        SDL_GL_SwapWindow(win);
+        return;
+    }
+    const Box whole = {0, 0, g.backW, g.backH};
+    if (count > 0) CopyBoxes(x, g.backW, g.backH, boxes, count);
+    else CopyBoxes(x, g.backW, g.backH, &whole, 1);
 }
 
 uint32_t CreateTexture(int w, int h, const uint32_t* pixels)
@@ -349,7 +400,10 @@ void BindTarget(void* window, uint32_t framebuffer, int w, int h)
     g.targetH = h > 0 ? h : 1;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     int dh = g.targetH;
-    if (framebuffer == 0 && window) {
+    if (framebuffer == 0 && g.backH > 0) {
+        // The back buffer as the driver last took it.
+        dh = g.backH;
+    } else if (framebuffer == 0 && window) {
         int dw = 0;
         SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window), &dw, &dh);
     }

@@ -1,10 +1,10 @@
 // The device layer of the renderer on OpenGL 3.x (core where possible) through SDL2, with
 // functions loaded by libepoxy. This is every device operation the renderer needs:
-// context, textures, one render target (the scene), clearing, batched drawing of a recorded
-// command list, read-back and presentation. Coordinates follow the renderer's conventions:
-// matrices are row-vector (p * M) with Direct3D clip space, screen y points down, pixel
-// centres lie on integer coordinates and row 0 of every image is its top row; the layer
-// hides GL's bottom-up origin and half-pixel centres.
+// context, textures, render targets (the scene, the frame shown), clearing, batched drawing
+// of a recorded command list, read-back and presentation. Coordinates follow the renderer's
+// conventions: matrices are row-vector (p * M) with Direct3D clip space, screen y points
+// down, pixel centres lie on integer coordinates and row 0 of every image is its top row; the
+// layer hides GL's bottom-up origin and half-pixel centres.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +60,16 @@ struct Box {
 // with boxes, only those need to be (the rest of the window shows it already): where the
 // display can present part of a window, only they are copied and presented.
 void PresentTarget(void* window, uint32_t framebuffer, int w, int h, const Box* boxes, int count);
+// True when the window's back buffer keeps what was drawn into it once presented, and draws
+// into it as into a framebuffer: the display presents part or all of a window by copying
+// (no vertical sync asked for), and the window origin can be put at the top.
+bool BackBufferKeepsFrame(void* window);
+// Where the back buffer keeps the frame: makes the driver's back buffer take the window's
+// size when that changed since it last did; true then, and the back buffer holds nothing.
+bool FitBackBuffer(void* window);
+// Presents the boxes of the back buffer (all of it without boxes), leaving it as it is where
+// BackBufferKeepsFrame holds; elsewhere swaps.
+void PresentBack(void* window, const Box* boxes, int count);
 
 // Textures of w x h 0xAARRGGBB pixels, row 0 on top.
 uint32_t CreateTexture(int w, int h, const uint32_t* pixels);
@@ -78,7 +88,7 @@ int MaxAtlasCells(int w, int h);
 // top; the bound target is left as it was.
 bool ReadTexture(uint32_t texture, int cell, int w, int h, uint32_t* out);
 
-// The scene render target: a framebuffer with a colour texture; 0 on failure.
+// A render target: a framebuffer with a colour texture; 0 on failure.
 uint32_t CreateTarget(int w, int h, uint32_t* texture);
 void DeleteTarget(uint32_t framebuffer, uint32_t texture);
 // Draws from now on go to the framebuffer (0 = the window's back buffer) of w x h pixels.

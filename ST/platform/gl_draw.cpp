@@ -247,6 +247,10 @@ int RunCommands(const DrawCmd* cmds, int cmdCount, const float* matrices, const 
             continue;
         }
         int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0));
+        if (!ProgramReady(v)) {
+            if (c.prim == PRIM_QUADS) indexAt += static_cast<size_t>(c.count / 4 * 6);
+            continue;
+        }
         Program& p = g.programs[v];
         if (v != variant) {
             glUseProgram(p.id);

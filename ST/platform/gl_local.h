@@ -18,6 +18,7 @@ struct Program {
     GLuint id = 0;
     GLint uMvp = -1, uHalfPixel = -1, uFlip = -1, uPointSize = -1;
     unsigned targetGen = 0;   // target uniforms last uploaded for this generation
+    bool failed = false;      // could not be built: never tried again
 };
 
 // Variants: bit 0 ADD, bit 1 MULTI, bit 2 POINT.
@@ -32,6 +33,7 @@ struct Atlas {
 struct State {
     SDL_GLContext context = nullptr;
     int tryIndex = 0;
+    char const* glsl = nullptr;   // the context's GLSL version line
     Program programs[kVariants];
     GLuint vao = 0, vbo = 0, ibo = 0, white = 0;
     std::vector<uint32_t> indices;
@@ -59,13 +61,19 @@ struct State {
     // Whether part of the window can be presented: 0 not yet known, 1 yes (on xDisplay), -1 no.
     int subBuffer = 0;
     void* xDisplay = nullptr;
+    // The window size the driver's back buffer was last made to take, where the back buffer
+    // keeps the frame; 0 x 0 before.
+    int backW = 0, backH = 0;
 };
 
 // The one context's state; made, used and destroyed on the thread that draws.
 extern State g;
 
-// The shader variants for a GLSL version line; false (after a console line) when one fails.
+// The shader variants for a GLSL version line: the plain one now, false (after a console
+// line) when it fails; the others are built when first used.
 bool BuildPrograms(char const* version);
+// The variant's program, built now if it was not yet; false when it cannot be.
+bool ProgramReady(int variant);
 void DeletePrograms();
 // Sampler objects for the filter settings, where the driver has them.
 void SetupSamplers();

@@ -155,10 +155,23 @@ bool BuildProgram(Program& p, char const* version, int variant)
 
 bool BuildPrograms(char const* version)
 {
-    for (int v = 0; v < kVariants; ++v) {
-        // Points use one texture only.
-        if ((v & 6) == 6) continue;
-        if (!BuildProgram(g.programs[v], version, v)) return false;
+    // NOTE: software GL keeps megabytes of compiled code for each program, and a game screen
+    // uses few of the variants: the plain one is made now, to know that the version line
+    // works, the others when first drawn with.
+    g.glsl = version;
+    return BuildProgram(g.programs[0], version, 0);
+}
+
+bool ProgramReady(int variant)
+{
+    Program& p = g.programs[variant];
+    if (p.id || p.failed) return p.id != 0;
+    if (!g.glsl || !BuildProgram(p, g.glsl, variant)) {
+        if (p.id) glDeleteProgram(p.id);
+        p = Program();
+        p.failed = true;
+        std::fprintf(stderr, "shader variant %d cannot be built: its drawing is left out\n", variant);
+        return false;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "ST/platform/events_sdl.h"
 #include "ST/platform/gl_device.h"
+#include "ST/platform/memory.h"
 #include "ST/platform/message_box.h"
 #include "ST/platform/window_sdl.h"
 #include "ST/render/render_local.h"
@@ -14,6 +15,15 @@
 namespace QOR {
 
 namespace gl = platform::gl;
+
+static void DropSceneStorage(QORGFX& g);
+static void DropFrameTarget(QORGFX_LOCAL& l);
+
+// Freed textures and targets worth this much make the heaps give their free pages back at once;
+// worth the second, again at the next frame at rest (not drawn), where the loop has time to
+// spare and the driver has let go of what it still held when they were freed.
+constexpr size_t kReturnFreedBytes = size_t{8} << 20;
+constexpr size_t kReturnAtRestBytes = size_t{1} << 20;
 
 QORGFX::QORGFX()
     : Device(nullptr), QuadVerts{}, Params{}, LastTexture(0), World(MatIdentity()), View(MatIdentity()),
@@ -42,17 +52,40 @@ QORGFX::~QORGFX()
     if (Device) {
         Local->Cmds.clear();
         for (uint32_t name : Store->ForgetAllGl()) gl::DeleteTexture(name);
-        if (TEXTURE* s = Store->Get(ScreenTex)) gl::DeleteTarget(Local->SceneFramebuffer, s->GlName);
-        if (Local->FrameFramebuffer) gl::DeleteTarget(Local->FrameFramebuffer, Local->FrameTexture);
+        DropSceneStorage(*this);
+        DropFrameTarget(*Local);
         gl::DestroyContext();
     }
     delete Store;
     delete Local;
 }
 
-// The scene target and the frame target, made again at the mode's size; both are drawn whole
-// next.
-static bool MakeSceneTarget(QORGFX& g, int w, int h)
+// The scene target's storage goes; the scene stands for its clear colour.
+static void DropSceneStorage(QORGFX& g)
+{
+    QORGFX_LOCAL& l = *g.Local;
+    TEXTURE* t = g.Store->Get(g.ScreenTex);
+    if (l.SceneFramebuffer || (t && t->GlName)) {
+        gl::DeleteTarget(l.SceneFramebuffer, t ? t->GlName : 0);
+        if (t) l.FreedBytes += static_cast<size_t>(t->W) * static_cast<size_t>(t->H) * 4;
+    }
+    l.SceneFramebuffer = 0;
+    if (t) t->GlName = 0;
+}
+
+static void DropFrameTarget(QORGFX_LOCAL& l)
+{
+    if (l.FrameFramebuffer) {
+        gl::DeleteTarget(l.FrameFramebuffer, l.FrameTexture);
+        l.FreedBytes += l.FrameBytes;
+    }
+    l.FrameFramebuffer = 0;
+    l.FrameTexture = 0;
+}
+
+// The targets at the mode's size, both drawn whole next; their storage is made when first
+// drawn into.
+static void ResetTargets(QORGFX& g, int w, int h)
 {
     TEXTURE* t = g.Store->Get(g.ScreenTex);
     if (!t) {
@@ -61,9 +94,7 @@ static bool MakeSceneTarget(QORGFX& g, int w, int h)
         t->Target = true;
         t->Permanent = true;
     }
-    if (t->GlName) gl::DeleteTarget(g.Local->SceneFramebuffer, t->GlName);
-    t->GlName = 0;
-    g.Local->SceneFramebuffer = gl::CreateTarget(w, h, &t->GlName);
+    DropSceneStorage(g);
     t->W = w;
     t->H = h;
     t->Dirty = false;
@@ -71,11 +102,26 @@ static bool MakeSceneTarget(QORGFX& g, int w, int h)
     l.SceneClear = false;
     l.ShownValid = false;
     l.SceneChanged = 2;
-    if (l.FrameFramebuffer) gl::DeleteTarget(l.FrameFramebuffer, l.FrameTexture);
-    l.FrameTexture = 0;
-    l.FrameFramebuffer = gl::CreateTarget(w, h, &l.FrameTexture);
+    DropFrameTarget(l);
     l.ShownPostValid = false;
-    return l.SceneFramebuffer != 0 && l.FrameFramebuffer != 0;
+}
+
+static void BindScene(QORGFX& g);
+static void BindBack(QORGFX& g);
+
+bool RenderSceneStorage(QORGFX& g)
+{
+    QORGFX_LOCAL& l = *g.Local;
+    if (l.SceneFramebuffer) return true;
+    TEXTURE* t = g.Store->Get(g.ScreenTex);
+    if (!t || !g.Device) return false;
+    l.SceneFramebuffer = gl::CreateTarget(g.ModeW, g.ModeH, &t->GlName);
+    if (!l.SceneFramebuffer) return false;
+    gl::BindTarget(g.DeviceWindow, l.SceneFramebuffer, g.ModeW, g.ModeH);
+    gl::Clear(l.SceneClearColor);
+    if (l.OnBackBuffer) BindBack(g);
+    else BindScene(g);
+    return true;
 }
 
 // The scene target was drawn on, in the boxes or anywhere (null).
@@ -121,7 +167,9 @@ int QORGFX::Init(JHWND hwnd)
     ModeW = w;
     ModeH = h;
     ModeFull = false;
-    if (!MakeSceneTarget(*this, w, h)) {
+    ResetTargets(*this, w, h);
+    // NOTE: made once here to learn that it can be; it goes again while nothing is drawn in it.
+    if (!RenderSceneStorage(*this)) {
         platform::ShowMessageBox("Message", "!!!PipeC!!!");
         // The passes cannot run without the scene target.
         gl::DestroyContext();
@@ -227,6 +275,14 @@ static void DropPending(QORGFX& g)
     l.MatrixChanged = true;
     l.Batch += 1;
     for (uint32_t name : g.Store->TakeDeadGl()) gl::DeleteTexture(name);
+    // NOTE: what a screen frees (a board left for the menu) lies amid what lives on in the C
+    // library's heaps, which would keep it counted to the process.
+    l.FreedBytes += g.Store->TakeFreedBytes();
+    if (l.FreedBytes >= kReturnAtRestBytes) l.ReturnAtRest = true;
+    if (l.FreedBytes >= kReturnFreedBytes) {
+        platform::ReturnFreeMemory();
+        l.FreedBytes = 0;
+    }
 }
 
 // The post pass so far goes to the frame target: the first time in a pass only where it
@@ -277,11 +333,12 @@ static void Flush(QORGFX& g)
         return;
     }
     const bool sends = l.ClearPending || !l.Cmds.empty();
-    if (l.ClearPending) {
-        l.ClearPending = false;
-        ClearTarget(g);
+    // Drawing that cannot have a scene target is dropped, not sent where it would land.
+    if (sends && (l.OnBackBuffer || RenderSceneStorage(g))) {
+        if (l.ClearPending) ClearTarget(g);
+        SendPending(g);
     }
-    SendPending(g);
+    l.ClearPending = false;
     // Part of the scene pass went out before its end: that pass is drawn whole.
     if (sends && !l.OnBackBuffer && g.FrameState == 1) {
         l.ScenePassSent = true;
@@ -302,12 +359,19 @@ static void FlushScenePass(QORGFX& g)
                                g.ModeW, g.ModeH, 0, l.SceneBox, &l.Boxes);
     if (reuse == 1 && !l.CutPasses) reuse = 2;
     const bool whole = !l.ScenePassSent;
+    // NOTE: a pass that drew nothing leaves the scene its clear colour, which needs no storage
+    // (most screens draw only in the post pass); under a clear colour that is not opaque the
+    // post pass samples the scene every frame, so it stays.
+    const bool clearOnly = l.SceneClear && !l.ScenePassSent && (g.ClearColor >> 24) == 0xFF;
+    if (clearOnly) DropSceneStorage(g);
     if (reuse == 2) {
-        if (l.ClearPending) ClearTarget(g);
-        SendPending(g);
+        if (!clearOnly && RenderSceneStorage(g)) {
+            if (l.ClearPending) ClearTarget(g);
+            SendPending(g);
+        }
         if (l.ClearPending || !l.Cmds.empty() || l.ScenePassSent) SceneChanged(g, nullptr);
     } else if (reuse == 1) {
-        SendInBoxes(g, l.Boxes);
+        if (!clearOnly && RenderSceneStorage(g)) SendInBoxes(g, l.Boxes);
         l.ScenePassesCut += 1;
         SceneChanged(g, &l.Boxes);
     } else {
@@ -328,16 +392,34 @@ static void FlushScenePass(QORGFX& g)
 
 void RenderFlush(QORGFX& g) { Flush(g); }
 
+// Without storage nothing is bound: what is drawn in the scene makes it first.
 static void BindScene(QORGFX& g)
 {
-    gl::BindTarget(g.DeviceWindow, g.Local->SceneFramebuffer, g.ModeW, g.ModeH);
+    if (g.Local->SceneFramebuffer) gl::BindTarget(g.DeviceWindow, g.Local->SceneFramebuffer, g.ModeW, g.ModeH);
     g.Local->OnBackBuffer = false;
 }
 
+// The post pass's target: the back buffer where it keeps the frame shown, else the frame
+// target (made when first needed). A change between the two loses the frame kept.
 static void BindBack(QORGFX& g)
 {
-    gl::BindTarget(g.DeviceWindow, g.Local->FrameFramebuffer, g.ModeW, g.ModeH);
-    g.Local->OnBackBuffer = true;
+    QORGFX_LOCAL& l = *g.Local;
+    const bool direct = !l.KeepFrameTarget && gl::BackBufferKeepsFrame(g.DeviceWindow);
+    if (direct != l.DirectPost) {
+        l.DirectPost = direct;
+        l.ShownPostValid = false;
+    }
+    if (direct) {
+        DropFrameTarget(l);
+        if (gl::FitBackBuffer(g.DeviceWindow)) l.ShownPostValid = false;
+    } else if (!l.FrameFramebuffer) {
+        l.FrameFramebuffer = gl::CreateTarget(g.ModeW, g.ModeH, &l.FrameTexture);
+        l.FrameBytes = static_cast<size_t>(g.ModeW) * static_cast<size_t>(g.ModeH) * 4;
+        l.ShownPostValid = false;
+    }
+    // NOTE: without a frame target (out of memory) the back buffer is drawn whole and swapped.
+    gl::BindTarget(g.DeviceWindow, direct ? 0 : l.FrameFramebuffer, g.ModeW, g.ModeH);
+    l.OnBackBuffer = true;
 }
 
 int QORGFX::BeginFrame()
@@ -426,19 +508,31 @@ int QORGFX::EndPostFrame()
         std::vector<gl::Box> parts;
         if (!l.PostWhole)
             for (const DIRTY_BOX& b : l.PostBoxes) parts.push_back({b.X, b.Y, b.W, b.H});
-        gl::PresentTarget(DeviceWindow, l.FrameFramebuffer, ModeW, ModeH, parts.data(), static_cast<int>(parts.size()));
+        const int count = static_cast<int>(parts.size());
+        if (l.DirectPost)
+            gl::PresentBack(DeviceWindow, parts.data(), count);
+        else if (l.FrameFramebuffer)
+            gl::PresentTarget(DeviceWindow, l.FrameFramebuffer, ModeW, ModeH, parts.data(), count);
+        else
+            gl::Present(DeviceWindow);
         l.Presents += 1;
         if (l.PostWhole) l.PresentedPixels += static_cast<uint64_t>(ModeW) * static_cast<uint64_t>(ModeH);
         else
             for (const DIRTY_BOX& b : l.PostBoxes) l.PresentedPixels += static_cast<uint64_t>(b.W) * static_cast<uint64_t>(b.H);
     } else {
         l.PostPassesSkipped += 1;
+        if (l.ReturnAtRest) {
+            platform::ReturnFreeMemory();
+            l.FreedBytes = 0;
+            l.ReturnAtRest = false;
+        }
     }
     l.ShownPostItems.swap(l.PostItems);
     l.ShownPostVerts.swap(l.Verts);
     l.ShownPostMatrices.swap(l.Matrices);
     l.ShownPostClear = ClearColor;
-    l.ShownPostValid = true;
+    // A swapped back buffer keeps nothing.
+    l.ShownPostValid = l.DirectPost || l.FrameFramebuffer != 0;
     l.PostItems.clear();
     l.PostResolved = false;
     l.PostSent = 0;
@@ -446,17 +540,17 @@ int QORGFX::EndPostFrame()
     l.PostWhole = false;
     l.PostBoxes.clear();
     FrameState = 0;
-    // The frame target stays bound, so a read-back sees the frame shown.
+    // The post pass's target stays bound, so a read-back sees the frame shown.
     DropPending(*this);
     return 0;
 }
 
 void QORGFX::ResetDevice()
 {
-    // The context's objects are gone with it: the scene target is made again.
+    // The context's objects are gone with it: the targets are made again.
     if (!Device) return;
     Flush(*this);
-    MakeSceneTarget(*this, ModeW, ModeH);
+    ResetTargets(*this, ModeW, ModeH);
     SetDefaultView();
 }
 
@@ -475,7 +569,7 @@ void QORGFX::ChangeVideoMode(int w, int h, bool full)
     isys.SetFocusWindow(DeviceWindow);
     std::printf("ChangeVideoMode...11.5\n");
     std::printf("ChangeVideoMode...12\n");
-    if (Device) MakeSceneTarget(*this, w, h);
+    if (Device) ResetTargets(*this, w, h);
     for (char const* step : {"12.3", "12.6", "13", "17", "18", "19", "20", "21", "22", "23"})
         std::printf("ChangeVideoMode...%s\n", step);
     SetDefaultView();
@@ -489,6 +583,7 @@ bool QORGFX::ReadPixels(bool scene, int x, int y, int w, int h, uint32_t* out)
 {
     if (!Device) return false;
     Flush(*this);
+    if (scene && !RenderSceneStorage(*this)) return false;
     if (scene) BindScene(*this);
     else BindBack(*this);
     bool ok = gl::ReadPixels(x, y, w, h, out);

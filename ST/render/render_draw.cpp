@@ -92,6 +92,8 @@ GL_TEXTURE GlTexture(QORGFX& g, uint32_t tex)
     if (!t) return {0, false, 0, true, 0, 0, nullptr, 0};
     const bool stale = t->Set ? t->Set->GlName == 0 || t->GlName != t->Set->GlName : t->GlName == 0;
     if (!t->Target && (t->Dirty || stale)) RenderUpload(g, t);
+    // The scene sampled while it has no storage: what it stands for is made.
+    if (t->Target && !t->GlName) RenderSceneStorage(g);
     t->UsedInBatch = g.Local->Batch;
     const bool opaque = t->Opaque && !t->Target;
     const TEXTURE* known = t->Target ? nullptr : t;

@@ -58,10 +58,16 @@ struct QORGFX_LOCAL {
     // Textures that were never locked give up their pixels once uploaded (see KeepGlCopiesOnly).
     bool GlCopiesOnly = false;
     int Filter = platform::gl::FILTER_POINT;
+    // The scene target's storage; 0 while it holds nothing but SceneClearColor (SceneClear),
+    // made when the scene is drawn into, sampled or read.
     uint32_t SceneFramebuffer = 0;
-    // The post pass draws into the frame target, which keeps the frame on screen: a frame the
-    // same as it is neither drawn nor presented, and read-backs see what is shown.
+    // The post pass draws where the frame on screen is kept: a frame the same as it is neither
+    // drawn nor presented, and read-backs see what is shown. That is the back buffer itself
+    // where the display presents it without a swap (DirectPost), elsewhere the frame target.
+    bool DirectPost = false;
+    bool KeepFrameTarget = false;         // the frame target even so (on only to compare)
     uint32_t FrameFramebuffer = 0, FrameTexture = 0;
+    size_t FrameBytes = 0;
     // The scene target holds nothing but SceneClearColor: cleared, and not drawn into since.
     bool SceneClear = false;
     uint32_t SceneClearColor = 0;
@@ -116,12 +122,19 @@ struct QORGFX_LOCAL {
     uint64_t PostPassesSkipped = 0;       // frames neither drawn nor presented
     uint64_t PostPassesCut = 0;
     uint64_t Presents = 0;
+    // Bytes of textures and targets given up since the C library's heaps last gave their free
+    // pages back.
+    size_t FreedBytes = 0;
+    bool ReturnAtRest = false;            // and again at the next frame at rest
 };
 
 struct TEXTURE;
 
 // Sends the pending commands to the device and deletes GL copies of freed textures.
 void RenderFlush(QORGFX& g);
+// Makes the scene target's storage if it has none, holding what the scene stands for (its
+// clear colour); the bound target stays bound. False when it cannot be made.
+bool RenderSceneStorage(QORGFX& g);
 // Makes or refreshes the GL copy of the texture from the pixels (its own when null); draws
 // already recorded with the texture are sent first so they keep its old pixels. GL thread only.
 void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels = nullptr);

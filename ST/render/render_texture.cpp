@@ -19,6 +19,9 @@ namespace gl = platform::gl;
 
 namespace {
 
+// A picture file is kept beside its pixels when it takes at most this share of their bytes.
+constexpr size_t kEncodedShare = 8;
+
 // Decoded pictures land straight in texture memory.
 struct DECODED {
     int W = 0, H = 0;
@@ -81,22 +84,50 @@ uint32_t QORGFX::TextureLoadZip(char* pack, char* name, char const* password)
     bool ok = platform::DecodeImageInto(ifile.ZipData, static_cast<size_t>(ifile.ZipFileInfo.uncompressed_size),
                                         IntoPixels, &px, entry);
     const int w = px.W, h = px.H;
-    ifile.ZipClearData();
-    ifile.ZipCloze();
     if (!ok) {
+        ifile.ZipClearData();
+        ifile.ZipCloze();
         std::printf("Zip textue not load 2 %s\n", entry);
         return DefaultTexture;
     }
     LastTexW = w;
     LastTexH = h;
+    std::vector<uint8_t> encoded;
+    // NOTE: a photograph takes a tenth or less of its pixels as a file; kept, it lets a picture
+    // that is never drawn give its pixels up (the thumbnails of menu pages not shown).
+    const size_t size = static_cast<size_t>(ifile.ZipFileInfo.uncompressed_size);
+    if (ok && size * kEncodedShare <= px.Pixels.size() * 4) {
+        try {
+            const uint8_t* bytes = static_cast<const uint8_t*>(ifile.ZipData);
+            encoded.assign(bytes, bytes + size);
+        } catch (const std::bad_alloc&) {
+            encoded.clear();
+        }
+    }
+    ifile.ZipClearData();
+    ifile.ZipCloze();
     uint32_t t = Store->Adopt(w, h, std::move(px.Pixels));
+    if (TEXTURE* made = Store->Get(t)) made->Encoded.swap(encoded);
     LastTexture = t;
     return t;
+}
+
+// Decodes a packed texture's file again into its pixels.
+static bool Unpack(TEXTURE* t)
+{
+    DECODED px;
+    if (!platform::DecodeImageInto(t->Encoded.data(), t->Encoded.size(), IntoPixels, &px) || px.W != t->W ||
+        px.H != t->H)
+        return false;
+    t->Pixels = std::move(px.Pixels);
+    t->Packed = false;
+    return true;
 }
 
 uint32_t* RenderPixels(QORGFX& g, TEXTURE* t)
 {
     (void)g;
+    if (t->Packed) return Unpack(t) ? t->Pixels.data() : nullptr;
     if (!t->Lazy && !t->Released) return t->Pixels.data();
     if (t->Released && !(t->GlName && gl::OnContextThread())) return nullptr;
     if (!ZeroPixels(t->Pixels, static_cast<size_t>(t->W) * t->H)) return nullptr;
@@ -111,6 +142,7 @@ uint32_t* RenderPixels(QORGFX& g, TEXTURE* t)
 void RenderKeepOnlyGl(TEXTURE* t)
 {
     PIXELS().swap(t->Pixels);
+    std::vector<uint8_t>().swap(t->Encoded);
     t->Lazy = false;
     t->Released = true;
 }
@@ -161,7 +193,8 @@ int QORGFX::TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory
     } catch (const std::bad_alloc&) {
         return -1;
     }
-    t->Lazy = t->Released = false;
+    t->Lazy = t->Released = t->Packed = false;
+    std::vector<uint8_t>().swap(t->Encoded);
     return 0;
 }
 
@@ -175,6 +208,8 @@ uint32_t* QORGFX::TextureLock(uint32_t tex)
     LastTexW = t->W;
     LastTexH = t->H;
     t->Dirty = true;
+    // The writer may change the pixels: the file no longer says what they are.
+    std::vector<uint8_t>().swap(t->Encoded);
     return px;
 }
 
@@ -220,9 +255,14 @@ void QORGFX::KeepGlCopiesOnly()
     const size_t handles = Store->Handles();
     for (uint32_t h = 1; h <= handles; ++h) {
         TEXTURE* t = Store->Get(h);
-        if (t && !t->Locked && !t->Set && !t->Target && !t->Permanent && !t->Released && !t->Lazy && !t->Dirty &&
-            t->GlName)
+        if (!t || t->Locked || t->Set || t->Target || t->Permanent || t->Released || t->Lazy || t->Packed) continue;
+        if (!t->Dirty && t->GlName) {
             RenderKeepOnlyGl(t);
+        } else if (!t->GlName && !t->Encoded.empty()) {
+            // Never drawn yet: decoded again if it ever is.
+            PIXELS().swap(t->Pixels);
+            t->Packed = true;
+        }
     }
     // What was given up goes back to the system, also from the loader's heap.
     platform::ReturnFreeMemory();

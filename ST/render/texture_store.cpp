@@ -111,6 +111,7 @@ int TEXTURE_STORE::Free(uint32_t handle)
     if (handle == 0 || handle > Table.size()) return -1;
     std::unique_ptr<TEXTURE>& t = Table[handle - 1];
     if (!t || t->Permanent) return -1;
+    FreedBytes += static_cast<size_t>(t->W) * static_cast<size_t>(t->H) * 4;
     if (t->Set) {
         // The array goes with the last of its members.
         if (--t->Set->Members == 0 && t->Set->GlName) DeadGl.push_back(t->Set->GlName);
@@ -130,8 +131,10 @@ bool TEXTURE_STORE::Empty(uint32_t handle)
     if (t->GlName) DeadGl.push_back(t->GlName);
     t->GlName = 0;
     PIXELS().swap(t->Pixels);
+    std::vector<uint8_t>().swap(t->Encoded);
     t->Lazy = true;
     t->Released = false;
+    t->Packed = false;
     t->Locked = false;
     t->Dirty = true;
     t->Opaque = false;
@@ -145,6 +148,14 @@ std::vector<uint32_t> TEXTURE_STORE::TakeDeadGl()
     std::vector<uint32_t> out;
     out.swap(DeadGl);
     return out;
+}
+
+size_t TEXTURE_STORE::TakeFreedBytes()
+{
+    std::lock_guard<std::mutex> g(Lock);
+    const size_t n = FreedBytes;
+    FreedBytes = 0;
+    return n;
 }
 
 std::vector<uint32_t> TEXTURE_STORE::ForgetAllGl()

@@ -72,6 +72,7 @@ struct TEXTURE {
     bool Permanent = false; // never freed (the default texture, the scene target)
     bool Lazy = false;      // pixels not allocated yet: they read as zero
     bool Released = false;  // pixels given up: the GL copy is the only one
+    bool Packed = false;    // pixels given up before any GL copy: decoded again from Encoded
     bool Opaque = false;    // every pixel of the GL copy has alpha 255
     bool Locked = false;    // locked since it was made: its pixels stay in memory
     uint64_t Version = 0;   // serial of the upload that made the GL copy; 0 before any
@@ -81,6 +82,9 @@ struct TEXTURE {
     uint64_t UsedInBatch = 0;
     std::shared_ptr<TEXTURE_SET> Set;   // null for a texture of its own
     int Cell = 0;                       // its cell in the set's atlas
+    // The picture file the pixels were decoded from, while they are as decoded and it is much
+    // smaller than they are: a picture that is not drawn keeps only it (menu pages not shown).
+    std::vector<uint8_t> Encoded;
 };
 
 class TEXTURE_STORE {
@@ -101,6 +105,8 @@ public:
     bool Empty(uint32_t handle);
     // GL names of freed textures, handed over once.
     std::vector<uint32_t> TakeDeadGl();
+    // Bytes of the textures freed since the last call (their pixels or GL copies).
+    size_t TakeFreedBytes();
     // Every GL name in use (for tearing the device down) and forgetting them.
     std::vector<uint32_t> ForgetAllGl();
     size_t Count();
@@ -111,6 +117,7 @@ private:
     std::mutex Lock;
     std::vector<std::unique_ptr<TEXTURE>> Table;   // handle h at index h - 1
     std::vector<uint32_t> DeadGl;
+    size_t FreedBytes = 0;
 };
 
 // Valid checks of a size: 1..16384 on each side.

@@ -9,9 +9,12 @@
 //   paused:         CPU time the process uses over 5 s while the window has lost the focus,
 //                   in per cent of one core;
 //   memory:         private memory (clean and dirty) of the whole process, as the system
-//                   counts it (/proc/self/smaps_rollup: with software GL the textures are in
-//                   it), on the main menu and with every piece landed, and the peak resident
-//                   size of the run. --maps N lists the N largest mappings at each point.
+//                   counts it (/proc/self/smaps: with software GL the textures are in it), on
+//                   the main menu, with every piece landed and on the menu again after the
+//                   game, with the share of the GL code library (private only while no other
+//                   process maps it: the processes that do are named) and the figure on a
+//                   quiet machine, and the peak resident size of the run. --maps N lists the
+//                   N largest mappings at each point.
 // Usage: gamebench [--data DIR] [--size WxH] [--maps N] [--full]   (needs a display; Xvfb works)
 // The game starts as on a player's first start, from a window (game.xml says so) that the new
 // player's settings turn full screen; --full starts as a later start does, full screen already.
@@ -35,6 +38,7 @@
 #include "GAME/board/piece.h"
 #include "GAME/hub/hub.h"
 #include "GAME/screens/count_strip.h"
+#include "GAME/settings/game_codes.h"
 #include "ST/base/globals.h"
 #include "ST/input/input.h"
 #include "ST/shell/shell.h"
@@ -42,6 +46,7 @@
 #include "ST/widget/button.h"
 #include "ST/widget/slider.h"
 #include "tools/gamebench/bench_home.h"
+#include "tools/gamebench/bench_memory.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -94,55 +99,6 @@ bool Usage()
 {
     std::fprintf(stderr, "usage: gamebench [--data DIR] [--size WxH] [--maps N] [--full]\n");
     return false;
-}
-
-// Private_Clean + Private_Dirty of the whole process, in MiB.
-double PrivateMib()
-{
-    std::ifstream in("/proc/self/smaps_rollup");
-    std::string key;
-    double kb = 0, total = 0;
-    while (in >> key) {
-        if (key == "Private_Clean:" || key == "Private_Dirty:") {
-            in >> kb;
-            total += kb;
-        }
-        in.ignore(1 << 20, '\n');
-    }
-    return total / 1024.0;
-}
-
-// The n mappings holding the most private memory, largest first.
-void PrintMaps(const char* where, int n)
-{
-    if (n <= 0) return;
-    struct MAP {
-        std::string Name;
-        double Kb = 0;
-    };
-    std::vector<MAP> maps;
-    std::ifstream in("/proc/self/smaps");
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t colon = line.find(':');
-        const bool field = colon != std::string::npos && colon + 1 < line.size() && line[colon + 1] == ' ' &&
-                           line.find(' ') > colon;
-        if (!field) {
-            // A mapping's first line: range, rights, offset, device, inode, name.
-            MAP m;
-            size_t at = 0;
-            for (int f = 0; f < 5 && at != std::string::npos; ++f) at = line.find_first_not_of(' ', line.find(' ', at));
-            m.Name = at == std::string::npos ? "[anonymous]" : line.substr(at);
-            m.Name += " " + line.substr(0, line.find(' '));
-            maps.push_back(m);
-        } else if (!maps.empty() && (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0)) {
-            maps.back().Kb += std::atof(line.c_str() + colon + 1);
-        }
-    }
-    std::sort(maps.begin(), maps.end(), [](const MAP& a, const MAP& b) { return a.Kb > b.Kb; });
-    std::printf("largest private mappings, %s:\n", where);
-    for (int i = 0; i < n && i < static_cast<int>(maps.size()); ++i)
-        std::printf("  %8.1f MiB  %s\n", maps[i].Kb / 1024.0, maps[i].Name.c_str());
 }
 
 bool AllLanded()
@@ -204,10 +160,10 @@ int main(int argc, char** argv)
 
     // The menu settled: its textures made and drawn.
     for (int i = 0; i < 10; ++i) Turn();
-    const double menuMib = PrivateMib();
+    const bench::MEMORY menuMemory = bench::ProcessMemory();
     rusage menuRu{};
     getrusage(RUSAGE_SELF, &menuRu);
-    PrintMaps("main menu", maps);
+    bench::PrintMaps("main menu", maps);
 
     // The menu's picture (the first category's second, a 16:9 one) on the piece-count strip at
     // its largest count (15 pieces along the shorter side: 405 pieces at 16:9, 300 at 4:3), then OK.
@@ -240,8 +196,8 @@ int main(int argc, char** argv)
     Turn();
     const double landedMs = Ms(c0, Clock::now());
     for (int i = 0; i < 10; ++i) Turn();
-    const double playMib = PrivateMib();
-    PrintMaps("405 pieces on the table", maps);
+    const bench::MEMORY playMemory = bench::ProcessMemory();
+    bench::PrintMaps("405 pieces on the table", maps);
 
     // Focus lost: the loop only waits for the window's news.
     Game->Paused = 1;
@@ -251,6 +207,26 @@ int main(int argc, char** argv)
     const double pausedPct = 100.0 * (CpuSeconds() - cpu0) / (Ms(p0, Clock::now()) / 1000.0);
     Game->Paused = 0;
 
+    // Out of the game (no join made: no save question) and back on the main menu; the help
+    // page of a first game is closed first.
+    std::vector<int> keys = {27, 13};
+    if (puzzle->Faq) keys.insert(keys.begin(), 13);
+    for (int vk : keys) {
+        Game->Input.EventKeyDown(vk);
+        Turn();
+        Turn();
+        Game->Input.EventKeyUp(vk);
+        Turn();
+        Turn();
+    }
+    if (!TurnUntil([] { return puzzle->Screen == static_cast<int>(PuzzleScreen::Menu); }, 10)) {
+        std::fprintf(stderr, "the game did not go back to the menu\n");
+        return 1;
+    }
+    for (int i = 0; i < 10; ++i) Turn();
+    const bench::MEMORY againMemory = bench::ProcessMemory();
+    bench::PrintMaps("main menu after the game", maps);
+
     std::printf("window %d x %d, %s\n", w, h, full ? "started full screen" : "started as a window, then full screen");
     std::printf("launch to menu (splash pauses left out): %.0f ms\n", launchMs);
     std::printf("play click to the first frame after the cut (pieces not yet flown in), %d pieces: %.0f ms\n",
@@ -259,8 +235,12 @@ int main(int argc, char** argv)
     std::printf("paused: %.2f %% of a core\n", pausedPct);
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
-    std::printf("private memory of the process: main menu %.1f MiB, %d pieces on the table %.1f MiB\n", menuMib,
-                pieces, playMib);
+    std::printf("private memory of the process: main menu %.1f MiB, %d pieces on the table %.1f MiB\n",
+                menuMemory.PrivateMib, pieces, playMemory.PrivateMib);
+    bench::PrintMemory("main menu", menuMemory);
+    bench::PrintMemory((std::to_string(pieces) + " pieces on the table").c_str(), playMemory);
+    bench::PrintMemory("main menu after the game", againMemory);
+    std::printf("other processes mapping libLLVM: %s\n", bench::GlCodeMappers().c_str());
     std::printf("peak resident size: %.1f MiB (up to the main menu: %.1f MiB)\n", ru.ru_maxrss / 1024.0,
                 menuRu.ru_maxrss / 1024.0);
     Game->Off();

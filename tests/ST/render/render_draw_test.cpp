@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "ST/platform/memory.h"
 #include "ST/render/render.h"
@@ -396,6 +399,89 @@ TEST_F(Draw, DrawnTexturesKeepOnlyTheirGlCopyOnceAsked)
     EXPECT_EQ(fx.Pixel(0, 0), 0xFF00FF00u);
     EXPECT_EQ(fx.Gfx.TextureKeepOnlyCopy(loaded), 0) << "locked: its pixels stayed in memory";
     for (uint32_t t : {drawn, written, loaded}) fx.Gfx.TextureFree(t);
+}
+
+// A picture from a pack whose file is much smaller than its pixels (a photograph, a flat
+// drawing) and that is not drawn by the time only the GL thread uses textures keeps only its
+// file: its pixels go back to the system, and it is decoded again when first drawn or read.
+// One that was locked to be written keeps its pixels as written.
+TEST_F(Draw, PicturesNotYetDrawnKeepOnlyTheirFileOnceAsked)
+{
+    const int w = 1024, h = 512;
+    std::vector<uint32_t> picture(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            picture[static_cast<size_t>(y) * w + x] = 0xFF000000u | static_cast<uint32_t>(x / 64) << 16 | (y / 32) << 8;
+    const std::string dir = "packed_" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir " + dir).c_str()), 0);
+    ASSERT_TRUE(testsupport::SaveScreenshot(dir + "/flat.png", w, h, picture.data()));
+    ASSERT_EQ(std::system(("cd " + dir + " && zip -q -P s3cret pack.zip flat.png").c_str()), 0);
+    std::string pack = dir + "/pack.zip";
+    char name[] = "flat.png";
+    const uint32_t kept = fx.Gfx.TextureLoadZip(pack.data(), name, "s3cret");
+    const uint32_t written = fx.Gfx.TextureLoadZip(pack.data(), name, "s3cret");
+    ASSERT_EQ(std::system(("rm -rf " + dir).c_str()), 0);
+    ASSERT_NE(kept, fx.Gfx.DefaultTexture);
+    ASSERT_NE(written, fx.Gfx.DefaultTexture);
+    uint32_t* px = fx.Gfx.TextureLock(written);
+    ASSERT_NE(px, nullptr);
+    px[0] = 0xFF00FF00u;
+    fx.Gfx.TextureUnlock(written);
+
+    const long held = PrivateDirtyKb();
+    fx.Gfx.KeepGlCopiesOnly();
+    if (held >= 0) {
+        EXPECT_LT(PrivateDirtyKb(), held - 1024) << "the 2 MB of pixels not drawn went back";
+    }
+    QOR::QOR4 q = MakeQuad(static_cast<float>(w), static_cast<float>(h), kept, 0xFFFFFFFFu,
+                           QOR::JENUM::BLEND_OPAQUE);
+    QOR::QOR4 r = MakeQuad(static_cast<float>(w), static_cast<float>(h), written, 0xFFFFFFFFu,
+                           QOR::JENUM::BLEND_OPAQUE);
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderQOR4(&q, 0, 0, 1, 1, 0, 0, 0); }));
+    for (int y = 0; y < fx.H; y += 7)
+        for (int x = 0; x < fx.W; x += 5)
+            ASSERT_EQ(fx.Pixel(x, y), picture[static_cast<size_t>(y) * w + x]) << x << ", " << y;
+    ASSERT_TRUE(fx.Frame([&] { fx.Gfx.RenderQOR4(&r, 0, 0, 1, 1, 0, 0, 0); }));
+    EXPECT_EQ(fx.Pixel(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(fx.Pixel(200, 100), picture[100 * w + 200]);
+    const uint32_t* back = fx.Gfx.TextureLockRead(kept);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(std::equal(picture.begin(), picture.end(), back));
+    for (uint32_t t : {kept, written}) fx.Gfx.TextureFree(t);
+}
+
+// Textures freed by the megabyte (a board left for the menu) go back to the system by the end
+// of the next frame, though they lay in the heap amid what lives on.
+TEST_F(Draw, FreedTexturesGoBackToTheSystem)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    // Small ones, which the C library keeps in its heap, not in mappings of their own.
+    std::vector<uint32_t> textures;
+    for (int i = 0; i < 1024; ++i) {
+        const uint32_t t = fx.Gfx.TextureCreate(64, 64);
+        uint32_t* px = fx.Gfx.TextureLock(t);
+        ASSERT_NE(px, nullptr);
+        std::fill(px, px + 64 * 64, 0xFF000000u | static_cast<uint32_t>(i));
+        fx.Gfx.TextureUnlock(t);
+        textures.push_back(t);
+    }
+    // Something small made after them lives on, above them in the heap.
+    const uint32_t kept = fx.Gfx.TextureCreate(4, 4);
+    ASSERT_TRUE(fx.Frame([&] {
+        for (uint32_t t : textures) {
+            QOR::QOR4 q = MakeQuad(8, 8, t);
+            fx.Gfx.RenderQOR4(&q, 10, 10, 1, 1, 0, 0, 0);
+        }
+    }));
+    const long held = PrivateDirtyKb();
+    for (uint32_t t : textures) fx.Gfx.TextureFree(t);
+    ASSERT_TRUE(fx.Frame([] {}));
+    if (held >= 0) {
+        EXPECT_LT(PrivateDirtyKb(), held - 12 * 1024) << "16 MB in pixels and 16 MB in GL copies were freed";
+    }
+    fx.Gfx.TextureFree(kept);
 }
 
 TEST_F(Draw, ConsecutiveQuadsShareDrawCallsAndKeepOrder)
