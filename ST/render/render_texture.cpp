@@ -142,13 +142,13 @@ int QORGFX::TextureCreateMany(int w, int h, int count, uint32_t* out)
     return made;
 }
 
-int QORGFX::TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory)
+int QORGFX::TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory, const TEXTURE_INK* ink)
 {
     TEXTURE* t = Store->Get(tex);
     if (!t || t->Target || !pixels) return -1;
     const size_t n = static_cast<size_t>(t->W) * t->H;
     if (Device && gl::OnContextThread()) {
-        RenderUpload(*this, t, pixels);
+        RenderUpload(*this, t, pixels, ink);
         if (!t->Dirty && !keepInMemory) {
             RenderKeepOnlyGl(t);
             return 0;
@@ -203,11 +203,11 @@ int QORGFX::TextureFree(uint32_t tex)
 
 int QORGFX::TextureEmpty(uint32_t tex) { return Store->Empty(tex) ? 0 : -1; }
 
-int QORGFX::TextureKeepOnlyCopy(uint32_t tex)
+int QORGFX::TextureKeepOnlyCopy(uint32_t tex, const TEXTURE_INK* ink)
 {
     TEXTURE* t = Store->Get(tex);
     if (!t || t->Target || t->Set || t->Released || !Device || !gl::OnContextThread()) return -1;
-    if (t->Dirty || !t->GlName) RenderUpload(*this, t);
+    if (t->Dirty || !t->GlName) RenderUpload(*this, t, nullptr, ink);
     if (t->Dirty || !t->GlName) return -1;
     RenderKeepOnlyGl(t);
     return 0;
