@@ -129,13 +129,13 @@ int QORGFX::TextureCreateMany(int w, int h, int count, uint32_t* out)
 {
     int made = Store->CreateSet(w, h, count, gl::MaxAtlasCells(w, h), out);
     if (made <= 0) return 0;
-    // On the GL thread the GL atlases are made now, before anyone waits for the first upload.
-    if (Device && gl::OnContextThread())
-        for (int i = 0; i < made; ++i) {
-            TEXTURE* t = Store->Get(out[i]);
-            if (t && t->Set && !t->Set->GlName)
-                t->Set->GlName = gl::CreateAtlas(t->Set->W, t->Set->H, t->Set->Cells);
-        }
+    // On the GL thread the first GL atlas is made now, before anyone waits for the first
+    // upload; the others at their first upload, so that the first set's pieces can go to GL
+    // (and the ones after them be built) while they are made.
+    if (Device && gl::OnContextThread()) {
+        TEXTURE* t = Store->Get(out[0]);
+        if (t && t->Set && !t->Set->GlName) t->Set->GlName = gl::CreateAtlas(t->Set->W, t->Set->H, t->Set->Cells);
+    }
     LastTexture = out[made - 1];
     LastTexW = w;
     LastTexH = h;
