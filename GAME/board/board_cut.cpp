@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -238,14 +239,24 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
             jobs[i].Pixels = nullptr;
         }
     };
+    // Play never shows the mask (the piece-count screen draws its own grid into it first):
+    // once every piece is built it gives up its memory, on the builders' thread when there is
+    // one, so that this thread does not wait for it.
+    auto releaseMask = [maskTex] {
+        qor->TextureUnlock(maskTex);
+        qor->TextureEmpty(maskTex);
+    };
+    // Set once the mask is drawn (the outlines, Cols and Rows with it) and the builders are done
+    // with the picture and the mask.
+    std::promise<void> built;
     std::thread helper;
     if (build->Threads() > 1) {
         try {
             helper = std::thread([&] {
                 drawMask();
                 build->Build(SurveyPicture, &survey);
-                // Nothing reads the mask once every piece is built.
-                qor->TextureEmpty(maskTex);
+                built.set_value();
+                releaseMask();
             });
         } catch (const std::system_error&) {
             build = makeBuild(1);
@@ -254,14 +265,14 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
     if (!helper.joinable()) {
         drawMask();
         SurveyPicture(&survey);
+        built.set_value();
     }
 
     if (qor->TextureCreateMany(pieceSize.x, pieceSize.y, count, out.Textures.data()) != count)
         std::fill(out.Textures.begin(), out.Textures.end(), 0u);
     build->Deliver();
-    if (helper.joinable()) helper.join();
-    build.reset();
-    qor->TextureUnlock(maskTex);
+    // Every piece is delivered: the builders are at most finishing the picture's survey.
+    built.get_future().wait();
     const std::vector<uint32_t>& textures = out.Textures;
 
     // The random draws per piece, in grid order: quarter (only with rotation), scatter x and y,
@@ -302,11 +313,11 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
     CompleteVectorBorder();
     WaveStep = 0.4f / (Cols + Rows - 2) * 2;
     FlashesLeft = 12;
-    // Both are the picture's size. Play never shows the mask (the piece-count screen draws its
-    // own grid into it first), and only another cut reads the picture's pixels (back from GL,
-    // which keeps the copy that play draws).
-    qor->TextureEmpty(maskTex);
+    if (!helper.joinable()) releaseMask();
+    // Only another cut reads the picture's pixels (back from GL, which keeps the copy that play
+    // draws).
     qor->TextureKeepOnlyCopy(picTex, survey.Done ? &survey.Ink : nullptr);
+    if (helper.joinable()) helper.join();
     return 0;
 }
 
