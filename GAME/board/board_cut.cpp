@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -61,12 +63,43 @@ void Widen(uint32_t* px, ZRM::iPOINT size, uint32_t key)
         }
 }
 
+// Where the pieces of a cut go: each piece's texture, and what an upload learns of its
+// pixels, worked out on the thread that built it.
+struct CUT_OUTPUT {
+    std::vector<uint32_t> Textures;
+    std::vector<QOR::TEXTURE_INK> Inks;
+    ZRM::iPOINT Size;
+};
+
+void SurveyPiece(int i, const uint32_t* pixels, void* arg)
+{
+    CUT_OUTPUT& out = *static_cast<CUT_OUTPUT*>(arg);
+    QOR::SurveyInk(pixels, out.Size.x, out.Size.y, out.Inks[i]);
+}
+
 // Hands a finished piece to its texture: straight to GL when the renderer can, so the
 // texture keeps no copy of its own in memory.
 void Deliver(int i, const uint32_t* pixels, void* arg)
 {
-    const std::vector<uint32_t>& textures = *static_cast<const std::vector<uint32_t>*>(arg);
-    if (textures[i]) qor->TextureWrite(textures[i], pixels, false);
+    CUT_OUTPUT& out = *static_cast<CUT_OUTPUT*>(arg);
+    if (out.Textures[i]) qor->TextureWrite(out.Textures[i], pixels, false, &out.Inks[i]);
+}
+
+// The picture goes to GL at the end of the cut; what the upload must know of its pixels is
+// worked out by a builder meanwhile.
+struct PICTURE_SURVEY {
+    const uint32_t* Pixels;
+    ZRM::iPOINT Size;
+    QOR::TEXTURE_INK Ink;
+    bool Done;
+};
+
+void SurveyPicture(void* arg)
+{
+    PICTURE_SURVEY& p = *static_cast<PICTURE_SURVEY*>(arg);
+    if (!p.Pixels) return;
+    QOR::SurveyInk(p.Pixels, p.Size.x, p.Size.y, p.Ink);
+    p.Done = true;
 }
 
 } // namespace
@@ -177,12 +210,22 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
     if (!mask) return 0;
 
     // The layout and the piece size come first: the piece textures are made on this thread
-    // (their GL storage is the slow part) while another thread draws the mask.
+    // (their GL storage is the slow part) while the other threads draw the mask and build the
+    // first pieces.
     const CUT_LAYOUT l = ComputeCutLayout(ps.x, ps.y, MinCount, Distortion);
     const ZRM::iPOINT tex = FitTextureSize(l, ComputeCutNodes(l));
     const ZRM::iPOINT pieceSize(tex.x + 1, tex.y + 1);
     const int count = l.Cols * l.Rows;
     std::vector<PIECE_JOB> jobs(count);
+    // Read only: a picture already on screen is not uploaded again.
+    const uint32_t* picture = qor->TextureLockRead(picTex);
+    CUT_OUTPUT out{std::vector<uint32_t>(count, 0u), std::vector<QOR::TEXTURE_INK>(count), pieceSize};
+    const CUT_SOURCE source{picture, mask, ps};
+    auto makeBuild = [&](int threads) {
+        return std::make_unique<PIECE_BUILD>(source, jobs, pieceSize, threads, SurveyPiece, Deliver, &out);
+    };
+    std::unique_ptr<PIECE_BUILD> build = makeBuild(g_cutThreads);
+    PICTURE_SURVEY survey{picture, ps, {}, false};
     // The mask the board keeps, opaque white with transparent black cut lines, and the flood
     // seed of every piece, read off the drawn mask. The flood reads the same lines (alpha 0)
     // and treats the picture's outer frame as a line too.
@@ -196,23 +239,41 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
             jobs[i].Pixels = nullptr;
         }
     };
+    // Play never shows the mask (the piece-count screen draws its own grid into it first):
+    // once every piece is built it gives up its memory, on the builders' thread when there is
+    // one, so that this thread does not wait for it.
+    auto releaseMask = [maskTex] {
+        qor->TextureUnlock(maskTex);
+        qor->TextureEmpty(maskTex);
+    };
+    // Set once the mask is drawn (the outlines, Cols and Rows with it) and the builders are done
+    // with the picture and the mask.
+    std::promise<void> built;
     std::thread helper;
-    try {
-        helper = std::thread(drawMask);
-    } catch (const std::system_error&) {
+    if (build->Threads() > 1) {
+        try {
+            helper = std::thread([&] {
+                drawMask();
+                build->Build(SurveyPicture, &survey);
+                built.set_value();
+                releaseMask();
+            });
+        } catch (const std::system_error&) {
+            build = makeBuild(1);
+        }
+    }
+    if (!helper.joinable()) {
         drawMask();
+        SurveyPicture(&survey);
+        built.set_value();
     }
 
-    std::vector<uint32_t> textures(count, 0u);
-    if (qor->TextureCreateMany(pieceSize.x, pieceSize.y, count, textures.data()) != count)
-        std::fill(textures.begin(), textures.end(), 0u);
-    if (helper.joinable()) helper.join();
-    // Read only: a picture already on screen is not uploaded again.
-    const uint32_t* picture = qor->TextureLockRead(picTex);
-    // Pieces are independent once the mask is drawn; the picture and mask are only read. Each
-    // piece is handed to its texture on this thread as soon as the workers have built it.
-    BuildPieceTexturesDelivered(CUT_SOURCE{picture, mask, ps}, jobs, pieceSize, g_cutThreads, Deliver, &textures);
-    qor->TextureUnlock(maskTex);
+    if (qor->TextureCreateMany(pieceSize.x, pieceSize.y, count, out.Textures.data()) != count)
+        std::fill(out.Textures.begin(), out.Textures.end(), 0u);
+    build->Deliver();
+    // Every piece is delivered: the builders are at most finishing the picture's survey.
+    built.get_future().wait();
+    const std::vector<uint32_t>& textures = out.Textures;
 
     // The random draws per piece, in grid order: quarter (only with rotation), scatter x and y,
     // start angle, then the flight factor inside InitPiece.
@@ -252,11 +313,11 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
     CompleteVectorBorder();
     WaveStep = 0.4f / (Cols + Rows - 2) * 2;
     FlashesLeft = 12;
-    // Both are the picture's size. Play never shows the mask (the piece-count screen draws its
-    // own grid into it first), and only another cut reads the picture's pixels (back from GL,
-    // which keeps the copy that play draws).
-    qor->TextureEmpty(maskTex);
-    qor->TextureKeepOnlyCopy(picTex);
+    if (!helper.joinable()) releaseMask();
+    // Only another cut reads the picture's pixels (back from GL, which keeps the copy that play
+    // draws).
+    qor->TextureKeepOnlyCopy(picTex, survey.Done ? &survey.Ink : nullptr);
+    if (helper.joinable()) helper.join();
     return 0;
 }
 

@@ -320,18 +320,18 @@ void BuildPieceTextures(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& 
     ParallelFor(static_cast<int>(jobs.size()), threads, BuildOne, &ctx);
 }
 
-namespace {
-
 // The delivered build: jobs are claimed in order by whoever holds a free buffer; finished
-// pieces wait in their buffers until the calling thread has delivered them, in the order they
-// were finished (a slow piece holds up nobody).
-struct DELIVERY {
+// pieces wait in their buffers until the delivering thread has handed them over, in the order
+// they were finished (a slow piece holds up nobody).
+struct PIECE_BUILD::STATE {
     const CUT_SOURCE* Source;
     const std::vector<PIECE_JOB>* Jobs;
     ZRM::iPOINT Size;
-    int Count;
-    void (*Deliver)(int, const uint32_t*, void*);
-    void* Ctx;
+    int Count = 0;
+    int Threads = 1;
+    void (*Finish)(int, const uint32_t*, void*) = nullptr;
+    void (*Deliver)(int, const uint32_t*, void*) = nullptr;
+    void* Ctx = nullptr;
     // Allocated by the calling thread but first written by the builders: the memory comes
     // from one place and is used again by the next cut, while the pages are touched in
     // parallel.
@@ -339,9 +339,11 @@ struct DELIVERY {
     std::vector<int> Free;                   // buffers nobody holds
     std::vector<std::pair<int, int>> Ready;  // (job, buffer) built and not yet delivered
     int Next = 0;                            // next job to claim
-    bool Alone = false;                      // no other thread builds
     std::mutex Mutex;
     std::condition_variable BufferFree, PieceReady;
+
+    // No other thread builds: the delivering thread builds every piece.
+    bool Alone() const { return Threads == 1; }
 
     // Claims the next job with a buffer for it (lock held); false when none can start now.
     bool Claim(int& job, int& buffer)
@@ -358,16 +360,19 @@ struct DELIVERY {
         uint32_t* px = Buffers[buffer].get();
         std::fill(px, px + static_cast<size_t>(Size.x) * Size.y, 0u);
         BuildInto(*Source, (*Jobs)[job], Size, px);
+        if (Finish) Finish(job, px, Ctx);
         std::lock_guard<std::mutex> lock(Mutex);
         Ready.emplace_back(job, buffer);
-        // Only the calling thread waits for pieces, and only when none were ready.
+        // Only the delivering thread waits for pieces, and only when none were ready.
         if (Ready.size() == 1) PieceReady.notify_one();
     }
 };
 
+namespace {
+
 void BuildLoop(int, void* arg)
 {
-    DELIVERY& d = *static_cast<DELIVERY*>(arg);
+    PIECE_BUILD::STATE& d = *static_cast<PIECE_BUILD::STATE*>(arg);
     for (;;) {
         int job = 0, buffer = 0;
         {
@@ -379,14 +384,77 @@ void BuildLoop(int, void* arg)
     }
 }
 
-// The calling thread: delivers whatever is finished, a batch at a time so that the threads
-// meet at the lock once per batch rather than once per piece; without other threads it builds
-// each piece too.
-void DeliverLoop(void* arg)
+} // namespace
+
+PIECE_BUILD::PIECE_BUILD(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size, int threads,
+                         void (*finish)(int, const uint32_t*, void*), void (*deliver)(int, const uint32_t*, void*),
+                         void* ctx)
+    : S(new STATE)
 {
-    DELIVERY& d = *static_cast<DELIVERY*>(arg);
+    STATE& d = *S;
+    const int count = static_cast<int>(jobs.size());
+    if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+    if (threads <= 0) threads = 1;
+    // One thread delivers; the others build, no more of them than there are pieces.
+    threads = std::max(1, std::min(threads, count + 1));
+    d.Source = &source;
+    d.Jobs = &jobs;
+    d.Size = size;
+    d.Threads = threads;
+    d.Finish = finish;
+    d.Deliver = deliver;
+    d.Ctx = ctx;
+    if (!source.Picture || !source.Mask || size.x <= 0 || size.y <= 0 || count <= 0 || !deliver) return;
+    // Two buffers per builder keep everyone busy while the pieces are delivered; large pieces
+    // get fewer, down to one per builder, so the buffers stay within a few megabytes.
+    const int builders = std::max(1, threads - 1);
+    const size_t bytes = static_cast<size_t>(size.x) * size.y * 4;
+    const int byMemory = static_cast<int>(std::max<size_t>(static_cast<size_t>(builders), (size_t{4} << 20) / bytes));
+    const int buffers = std::min({count, 2 * builders, byMemory});
+    for (int b = 0; b < buffers; ++b) {
+        uint32_t* px = new (std::nothrow) uint32_t[bytes / 4];
+        if (!px) break;
+        d.Buffers.emplace_back(px);
+    }
+    // Without a buffer nothing is built: the textures stay blank.
+    if (d.Buffers.empty()) return;
+    for (int b = static_cast<int>(d.Buffers.size()) - 1; b >= 0; --b) d.Free.push_back(b);
+    d.Ready.reserve(d.Buffers.size());
+    d.Count = count;
+}
+
+PIECE_BUILD::~PIECE_BUILD() { delete S; }
+
+int PIECE_BUILD::Threads() const { return S->Threads; }
+
+void PIECE_BUILD::Build(void (*first)(void*), void* firstCtx)
+{
+    STATE& d = *S;
+    if (d.Alone() || d.Count == 0) {
+        if (first) first(firstCtx);
+        return;
+    }
+    struct LEAD {
+        void (*First)(void*);
+        void* Ctx;
+        STATE* D;
+    } lead{first, firstCtx, S};
+    auto fn = [](int i, void* arg) { BuildLoop(i, static_cast<LEAD*>(arg)->D); };
+    auto before = [](void* arg) {
+        const LEAD& l = *static_cast<LEAD*>(arg);
+        if (l.First) l.First(l.Ctx);
+    };
+    const int builders = d.Threads - 1;
+    ParallelFor(builders, builders, fn, &lead, first ? +before : nullptr);
+}
+
+void PIECE_BUILD::Deliver()
+{
+    STATE& d = *S;
     std::vector<std::pair<int, int>> batch;
     std::unique_lock<std::mutex> lock(d.Mutex);
+    // A batch at a time, so that the threads meet at the lock once per batch rather than once
+    // per piece.
     for (int done = 0; done < d.Count;) {
         if (!d.Ready.empty()) {
             batch.swap(d.Ready);
@@ -400,7 +468,7 @@ void DeliverLoop(void* arg)
             continue;
         }
         int job = 0, buffer = 0;
-        if (d.Alone && d.Claim(job, buffer)) {
+        if (d.Alone() && d.Claim(job, buffer)) {
             lock.unlock();
             d.Build(job, buffer);
             lock.lock();
@@ -410,42 +478,6 @@ void DeliverLoop(void* arg)
     }
     // Build loops still waiting for a buffer see that nothing is left.
     d.BufferFree.notify_all();
-}
-
-} // namespace
-
-void BuildPieceTexturesDelivered(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
-                                 int threads, void (*deliver)(int, const uint32_t*, void*), void* ctx)
-{
-    const int count = static_cast<int>(jobs.size());
-    if (!source.Picture || !source.Mask || size.x <= 0 || size.y <= 0 || count <= 0) return;
-    if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
-    if (threads <= 0) threads = 1;
-    if (threads > count) threads = count;
-    DELIVERY d;
-    d.Source = &source;
-    d.Jobs = &jobs;
-    d.Size = size;
-    d.Count = count;
-    d.Deliver = deliver;
-    d.Ctx = ctx;
-    // Two buffers per thread keep everyone busy while the calling thread delivers; large
-    // pieces get fewer, down to one per thread, so the buffers stay within a few megabytes.
-    const size_t bytes = static_cast<size_t>(size.x) * size.y * 4;
-    const int byMemory = static_cast<int>(std::max<size_t>(static_cast<size_t>(threads), (size_t{4} << 20) / bytes));
-    const int buffers = std::min({count, 2 * threads, byMemory});
-    for (int b = 0; b < buffers; ++b) {
-        uint32_t* px = new (std::nothrow) uint32_t[bytes / 4];
-        if (!px) break;
-        d.Buffers.emplace_back(px);
-    }
-    if (d.Buffers.empty()) return;
-    for (int b = static_cast<int>(d.Buffers.size()) - 1; b >= 0; --b) d.Free.push_back(b);
-    d.Ready.reserve(static_cast<size_t>(buffers));
-    d.Alone = threads == 1;
-    // The other threads each run a build loop; the calling thread delivers (the loop left over
-    // for it finds nothing to claim by then).
-    ParallelFor(threads, threads, BuildLoop, &d, DeliverLoop);
 }
 
 } // namespace GAME

@@ -41,12 +41,30 @@ uint32_t GetAnyPixBuffer(const uint32_t* pixels, ZRM::iPOINT size, int y, int x)
 void BuildPieceTextures(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
                         int threads);
 // The same into buffers of the build's own, each finished piece handed to deliver(i, pixels,
-// ctx) on the calling thread once, in the order the pieces are finished (the jobs' Pixels are
-// not used; the buffer is valid during the call only). The other threads build while the
-// calling thread delivers, and a few buffers go round, so memory stays small whatever the
-// count.
-void BuildPieceTexturesDelivered(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size,
-                                 int threads, void (*deliver)(int, const uint32_t*, void*), void* ctx);
+// ctx) once, in the order the pieces are finished (the jobs' Pixels are not used; the buffer
+// is valid during the call only). Build runs the builders on threads - 1 threads, the calling
+// one among them (first(firstCtx), when given, runs on it before it joins in), and returns
+// once every piece is claimed; Deliver hands the pieces over on the thread that calls it, and
+// builds them itself when threads is 1 (Build then only runs first). With more threads each is
+// called once, on two threads, and the source must be ready when Build starts. A few buffers
+// go round, so memory stays small whatever the count. finish(i, pixels, ctx), when given, runs
+// on the builder as soon as piece i is built.
+class PIECE_BUILD {
+public:
+    PIECE_BUILD(const CUT_SOURCE& source, const std::vector<PIECE_JOB>& jobs, ZRM::iPOINT size, int threads,
+                void (*finish)(int, const uint32_t*, void*), void (*deliver)(int, const uint32_t*, void*), void* ctx);
+    ~PIECE_BUILD();
+    PIECE_BUILD(const PIECE_BUILD&) = delete;
+    PIECE_BUILD& operator=(const PIECE_BUILD&) = delete;
+    void Build(void (*first)(void*) = nullptr, void* firstCtx = nullptr);
+    void Deliver();
+    // Threads the build uses, the delivering one included.
+    int Threads() const;
+    struct STATE;
+
+private:
+    STATE* S;
+};
 
 // Runs fn(i) for i in [0, count) on up to `threads` threads (0: one per hardware thread).
 // first(ctx), when given, runs on the calling thread before it joins in.

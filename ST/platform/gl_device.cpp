@@ -321,19 +321,22 @@ void UpdateAtlasCell(uint32_t texture, int cell, int w, int h, const uint32_t* p
     const int cw = w + 2, ch = h + 2;
     const int x0 = cell % a.cols * cw, y0 = cell / a.cols * ch;
     if (y0 + ch > a.height) return;
-    // The cell with its border: each border texel repeats the opposite edge.
-    std::vector<uint32_t>& framed = g.framed;
-    framed.resize(static_cast<size_t>(cw) * ch);
-    for (int y = 0; y < ch; ++y) {
-        const int sy = (y + h - 1) % h;
-        const uint32_t* row = pixels + static_cast<size_t>(sy) * w;
-        uint32_t* out = framed.data() + static_cast<size_t>(y) * cw;
-        out[0] = row[w - 1];
-        std::memcpy(out + 1, row, static_cast<size_t>(w) * 4);
-        out[cw - 1] = row[0];
-    }
+    // The cell with its border: each border texel repeats the opposite edge. The pixels go
+    // straight from the caller's rows; only the two border columns are gathered.
+    const GLenum f = GL_BGRA, type = GL_UNSIGNED_INT_8_8_8_8_REV;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, cw, ch, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, framed.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, w);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x0 + 1, y0 + 1, w, h, f, type, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x0 + 1, y0, w, 1, f, type, pixels + static_cast<size_t>(h - 1) * w);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x0 + 1, y0 + h + 1, w, 1, f, type, pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    std::vector<uint32_t>& column = g.framed;
+    column.resize(static_cast<size_t>(ch));
+    for (int side = 0; side < 2; ++side) {
+        const int sx = side == 0 ? w - 1 : 0;
+        for (int y = 0; y < ch; ++y) column[y] = pixels[static_cast<size_t>((y + h - 1) % h) * w + sx];
+        glTexSubImage2D(GL_TEXTURE_2D, 0, side == 0 ? x0 : x0 + cw - 1, y0, 1, ch, f, type, column.data());
+    }
 }
 
 int MaxAtlasCells(int w, int h)

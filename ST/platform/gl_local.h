@@ -37,7 +37,7 @@ struct State {
     Program programs[kVariants];
     GLuint vao = 0, vbo = 0, ibo = 0, white = 0;
     std::vector<uint32_t> indices;
-    // Scratch: a batch's vertices with atlas coordinates, an atlas cell with its border.
+    // Scratch: a batch's vertices with atlas coordinates, a border column of an atlas cell.
     std::vector<Vertex> placed;
     std::vector<uint32_t> framed;
     // By filter; the second three clamp to the edge (for atlases).

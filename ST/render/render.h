@@ -18,6 +18,15 @@
 
 namespace QOR {
 
+// What an upload learns of a texture's pixels: whether every one is opaque, and the box of
+// those with any alpha ([X0, X1) x [Y0, Y1), empty when all are transparent). Any thread may
+// work it out (SurveyInk), so the GL thread need not read the pixels once more.
+struct TEXTURE_INK {
+    bool Opaque = false;
+    int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+};
+void SurveyInk(const uint32_t* pixels, int w, int h, TEXTURE_INK& out);
+
 namespace JENUM {
 
 enum BLEND_MODE {
@@ -158,7 +167,8 @@ public:
     // memory: a later lock reads it back from GL, which only the GL thread can do (a lock
     // elsewhere then fails). On other threads the pixels are copied and go to GL when next
     // drawn. Leaves LastTexW, LastTexH alone. 0, or -1 on failure.
-    int TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory);
+    // ink, when given, is SurveyInk of the same pixels, worked out beforehand.
+    int TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory, const TEXTURE_INK* ink = nullptr);
     uint32_t* TextureLock(uint32_t tex);
     // The pixels for reading only: the GL copy stays as it is (nothing is uploaded again) and
     // LastTexW, LastTexH are left alone, so any thread may call it (pixels that live only in
@@ -174,7 +184,8 @@ public:
     int TextureEmpty(uint32_t tex);
     // Gives up the pixels in memory of a texture of its own once its GL copy is current (made
     // now if needed), as TextureWrite without keepInMemory leaves it. GL thread only; 0, or -1.
-    int TextureKeepOnlyCopy(uint32_t tex);
+    // ink as for TextureWrite, of the texture's own pixels.
+    int TextureKeepOnlyCopy(uint32_t tex, const TEXTURE_INK* ink = nullptr);
     // From now on a texture of its own that was never locked keeps only its GL copy once it
     // is uploaded (those uploaded already give up their pixels now): a texture only drawn is
     // not held twice. A later lock reads it back from GL, and a texture once locked keeps its

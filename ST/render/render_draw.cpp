@@ -16,47 +16,62 @@ static_assert(sizeof(QORGFX::JCUSTOMVERTEX) == 24, "quad vertices are 24 bytes")
 
 namespace {
 
+void ApplyInk(TEXTURE& t, const TEXTURE_INK& ink)
+{
+    t.Opaque = ink.Opaque;
+    t.InkX0 = ink.X0;
+    t.InkY0 = ink.Y0;
+    t.InkX1 = ink.X1;
+    t.InkY1 = ink.Y1;
+}
+
+} // namespace
+
 // Whether every texel is opaque, and the box of texels with any alpha: each row is walked in
 // from both ends over its transparent texels, and opacity only while it still holds.
-void SurveyAlpha(TEXTURE& t, const uint32_t* pixels)
+void SurveyInk(const uint32_t* pixels, int w, int h, TEXTURE_INK& out)
 {
     bool opaque = true;
-    int x0 = t.W, y0 = t.H, x1 = 0, y1 = 0;
-    for (int y = 0; y < t.H; ++y) {
-        const uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(t.W);
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(w);
         int first = 0;
-        while (first < t.W && (row[first] >> 24) == 0) ++first;
-        if (first == t.W) {
+        while (first < w && (row[first] >> 24) == 0) ++first;
+        if (first == w) {
             opaque = false;
             continue;
         }
-        int last = t.W - 1;
+        int last = w - 1;
         while ((row[last] >> 24) == 0) --last;
         x0 = std::min(x0, first);
         x1 = std::max(x1, last + 1);
         y0 = std::min(y0, y);
         y1 = y + 1;
-        if (opaque && (first > 0 || last < t.W - 1)) opaque = false;
+        if (opaque && (first > 0 || last < w - 1)) opaque = false;
         for (int x = first; opaque && x <= last; ++x) opaque = (row[x] >> 24) == 0xFF;
     }
-    t.Opaque = opaque && t.W > 0 && t.H > 0;
+    out.Opaque = opaque && w > 0 && h > 0;
     if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
-    t.InkX0 = x0;
-    t.InkY0 = y0;
-    t.InkX1 = x1;
-    t.InkY1 = y1;
+    out.X0 = x0;
+    out.Y0 = y0;
+    out.X1 = x1;
+    out.Y1 = y1;
 }
 
-} // namespace
-
-void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels)
+void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels, const TEXTURE_INK* ink)
 {
     QORGFX_LOCAL& l = *g.Local;
     // Draws already recorded in this batch must still see the old pixels.
     if (t->UsedInBatch == l.Batch) RenderFlush(g);
     if (!pixels) pixels = RenderPixels(g, t);
     if (!pixels) return;
-    SurveyAlpha(*t, pixels);
+    if (ink) {
+        ApplyInk(*t, *ink);
+    } else {
+        TEXTURE_INK found;
+        SurveyInk(pixels, t->W, t->H, found);
+        ApplyInk(*t, found);
+    }
     if (TEXTURE_SET* set = t->Set.get()) {
         if (!set->GlName) set->GlName = gl::CreateAtlas(set->W, set->H, set->Cells);
         if (set->GlName) gl::UpdateAtlasCell(set->GlName, t->Cell, t->W, t->H, pixels);

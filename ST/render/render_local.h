@@ -136,8 +136,9 @@ void RenderFlush(QORGFX& g);
 // clear colour); the bound target stays bound. False when it cannot be made.
 bool RenderSceneStorage(QORGFX& g);
 // Makes or refreshes the GL copy of the texture from the pixels (its own when null); draws
-// already recorded with the texture are sent first so they keep its old pixels. GL thread only.
-void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels = nullptr);
+// already recorded with the texture are sent first so they keep its old pixels; ink, when
+// given, is what SurveyInk gives for those pixels. GL thread only.
+void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels = nullptr, const TEXTURE_INK* ink = nullptr);
 // The texture's pixels in memory, allocated (zero) or read back from GL first when it has
 // none; null when that fails (out of memory, or GL copy only and not on the GL thread).
 uint32_t* RenderPixels(QORGFX& g, TEXTURE* t);

@@ -161,26 +161,26 @@ int QORGFX::TextureCreateMany(int w, int h, int count, uint32_t* out)
 {
     int made = Store->CreateSet(w, h, count, gl::MaxAtlasCells(w, h), out);
     if (made <= 0) return 0;
-    // On the GL thread the GL atlases are made now, before anyone waits for the first upload.
-    if (Device && gl::OnContextThread())
-        for (int i = 0; i < made; ++i) {
-            TEXTURE* t = Store->Get(out[i]);
-            if (t && t->Set && !t->Set->GlName)
-                t->Set->GlName = gl::CreateAtlas(t->Set->W, t->Set->H, t->Set->Cells);
-        }
+    // On the GL thread the first GL atlas is made now, before anyone waits for the first
+    // upload; the others at their first upload, so that the first set's pieces can go to GL
+    // (and the ones after them be built) while they are made.
+    if (Device && gl::OnContextThread()) {
+        TEXTURE* t = Store->Get(out[0]);
+        if (t && t->Set && !t->Set->GlName) t->Set->GlName = gl::CreateAtlas(t->Set->W, t->Set->H, t->Set->Cells);
+    }
     LastTexture = out[made - 1];
     LastTexW = w;
     LastTexH = h;
     return made;
 }
 
-int QORGFX::TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory)
+int QORGFX::TextureWrite(uint32_t tex, const uint32_t* pixels, bool keepInMemory, const TEXTURE_INK* ink)
 {
     TEXTURE* t = Store->Get(tex);
     if (!t || t->Target || !pixels) return -1;
     const size_t n = static_cast<size_t>(t->W) * t->H;
     if (Device && gl::OnContextThread()) {
-        RenderUpload(*this, t, pixels);
+        RenderUpload(*this, t, pixels, ink);
         if (!t->Dirty && !keepInMemory) {
             RenderKeepOnlyGl(t);
             return 0;
@@ -238,11 +238,11 @@ int QORGFX::TextureFree(uint32_t tex)
 
 int QORGFX::TextureEmpty(uint32_t tex) { return Store->Empty(tex) ? 0 : -1; }
 
-int QORGFX::TextureKeepOnlyCopy(uint32_t tex)
+int QORGFX::TextureKeepOnlyCopy(uint32_t tex, const TEXTURE_INK* ink)
 {
     TEXTURE* t = Store->Get(tex);
     if (!t || t->Target || t->Set || t->Released || !Device || !gl::OnContextThread()) return -1;
-    if (t->Dirty || !t->GlName) RenderUpload(*this, t);
+    if (t->Dirty || !t->GlName) RenderUpload(*this, t, nullptr, ink);
     if (t->Dirty || !t->GlName) return -1;
     RenderKeepOnlyGl(t);
     return 0;

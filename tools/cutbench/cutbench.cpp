@@ -152,7 +152,14 @@ int main(int argc, char** argv)
     // redraw: a frame drawing every piece at full size, the textures already uploaded.
     // peak MB: the whole process at its peak; cut MB: that peak less what the process held
     // before its first cut (window, GL driver, renderer).
-    std::printf("threads %d (%u hardware threads)\n", threads, std::thread::hardware_concurrency());
+    // The machine is shared: the load beside the figures says how much they can be trusted.
+    double load[3] = {0, 0, 0};
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = load[1] = load[2] = 0;
+        std::fclose(f);
+    }
+    std::printf("threads %d (%u hardware threads), load average %.2f %.2f %.2f\n", threads,
+                std::thread::hardware_concurrency(), load[0], load[1], load[2]);
     std::printf("%-10s %6s %6s %-9s %10s %14s %10s %10s %10s\n", "picture", "count", "pieces", "window", "cut ms",
                 "cut+upload ms", "redraw ms", "peak MB", "cut MB");
     std::fflush(stdout);

@@ -171,6 +171,38 @@ TEST(BoardCut, WithAWindowPiecesGoStraightToGlAndReadBackTheSame)
     EXPECT_EQ(b.Hash(), inMemory);
 }
 
+TEST(BoardCut, PiecesDrawAsWhenTheRendererSurveysTheirPixelsItself)
+{
+    testsupport::GlFixture fx;
+    if (!fx.Open(1024, 768)) GTEST_SKIP() << "no display";
+    Board b(1024, 768, 6, 0.7f, true);
+    b->Narezator();
+    // At their scatter points, filtered as play draws them: each quad is cut to the texels
+    // with any alpha, as the cut reported them with each piece.
+    auto scene = [&] {
+        fx.Gfx.SetAnisotropic(true);
+        for (PUZZLE_PIECES* p : b->ZOrder) p->Render(static_cast<float>(p->Dest.x), static_cast<float>(p->Dest.y));
+        fx.Gfx.SetAnisotropic(false);
+    };
+    ASSERT_TRUE(fx.Frame(scene));
+    const std::vector<uint32_t> cut = fx.SceneTexture();
+    // Every piece sent again from its own pixels, which the renderer then looks at itself.
+    for (PUZZLE_PIECES* p : b->Grid) {
+        const uint32_t t = p->Sprite->GetTexture();
+        const ZRM::iPOINT size = qor->GetTextureWH(t);
+        const uint32_t* px = qor->TextureLockRead(t);
+        ASSERT_NE(px, nullptr);
+        const std::vector<uint32_t> copy(px, px + static_cast<size_t>(size.x) * size.y);
+        ASSERT_EQ(qor->TextureWrite(t, copy.data(), false), 0);
+    }
+    ASSERT_TRUE(fx.Frame(scene));
+    const std::vector<uint32_t> again = fx.SceneTexture();
+    ASSERT_EQ(again.size(), cut.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < cut.size(); ++i) differ += cut[i] != again[i];
+    EXPECT_EQ(differ, 0u);
+}
+
 TEST(BoardCut, SinglePieceCutMatchesTheBatch)
 {
     Board b(1024, 768, 4, 0.5f, false);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -74,25 +75,34 @@ struct Cut {
         GAME::BuildPieceTextures(src, jobs, size, threads);
     }
 
-    // The delivered build, each piece copied where Build would have written it; counts how
-    // often each piece arrives and whether every delivery came on this thread.
+    // The delivered build, each piece copied where Build would have written it: the builders
+    // on a thread of their own (as the cut runs them beside the GL thread), the deliveries on
+    // this one. Counts how often each piece arrives, and whether every delivery came on this
+    // thread after the piece's finishing step.
     std::vector<int> BuildDelivered(int threads, bool& onThisThread)
     {
         struct Sink {
             Cut* cut;
             std::vector<int> seen;
+            std::vector<std::atomic<int>> finished;
             std::thread::id caller;
             bool onCaller = true;
-        } sink{this, std::vector<int>(jobs.size(), 0), std::this_thread::get_id()};
+        } sink{this, std::vector<int>(jobs.size(), 0), std::vector<std::atomic<int>>(jobs.size()),
+               std::this_thread::get_id()};
+        auto finish = [](int i, const uint32_t*, void* arg) { static_cast<Sink*>(arg)->finished[i] += 1; };
         auto deliver = [](int i, const uint32_t* px, void* arg) {
             Sink& s = *static_cast<Sink*>(arg);
-            s.onCaller = s.onCaller && std::this_thread::get_id() == s.caller;
+            s.onCaller = s.onCaller && std::this_thread::get_id() == s.caller && s.finished[i] == 1;
             s.seen[i] += 1;
             std::copy(px, px + s.cut->pieces[i].size(), s.cut->pieces[i].begin());
         };
         GAME::CUT_SOURCE src{picture.data(), mask.data(), iPOINT(layout.W, layout.H)};
-        GAME::BuildPieceTexturesDelivered(src, jobs, size, threads, deliver, &sink);
-        onThisThread = sink.onCaller;
+        GAME::PIECE_BUILD build(src, jobs, size, threads, finish, deliver, &sink);
+        bool firstRan = false;
+        std::thread builders([&] { build.Build([](void* ran) { *static_cast<bool*>(ran) = true; }, &firstRan); });
+        build.Deliver();
+        builders.join();
+        onThisThread = sink.onCaller && firstRan;
         return sink.seen;
     }
 
@@ -213,7 +223,7 @@ TEST(CutPieces, ParallelBuildEqualsSingleThreadedBuild)
 
     // Delivered from a few buffers that go round, on any number of threads: the same pieces,
     // each exactly once, all on the calling thread.
-    for (int threads : {1, 3, 16}) {
+    for (int threads : {1, 2, 3, 16}) {
         SCOPED_TRACE(testing::Message() << threads << " threads");
         Cut d(1920, 1080, 15, 1.0f);
         bool onThisThread = false;
