@@ -1,14 +1,19 @@
 // Whole-entry reads from zip packs through libzip: traditional (PKWARE) encrypted entries
-// are opened with the password and every read is checked against the entry's CRC.
+// are opened with the password and every read is checked against the entry's CRC. A closed
+// pack's directory is kept, so the next open of the same unchanged file does not read it again.
 #include "ST/file/file.h"
 #include "ST/file/file_local.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace QOR {
 
@@ -16,14 +21,97 @@ namespace QOR {
 // before anything is allocated for it.
 constexpr uint64_t kMaxEntrySize = 64u << 20;
 
+namespace {
+
+// A pack's file as it was when its directory was read: any rewrite, replacement or touch
+// changes one of these.
+struct PACK_FILE {
+    std::string Path;
+    dev_t Dev = 0;
+    ino_t Ino = 0;
+    off_t Size = 0;
+    timespec Mtime{}, Ctime{};
+
+    bool Same(const PACK_FILE& o) const
+    {
+        return Path == o.Path && Dev == o.Dev && Ino == o.Ino && Size == o.Size && Mtime.tv_sec == o.Mtime.tv_sec &&
+               Mtime.tv_nsec == o.Mtime.tv_nsec && Ctime.tv_sec == o.Ctime.tv_sec && Ctime.tv_nsec == o.Ctime.tv_nsec;
+    }
+};
+
+// Opened packs: those an iFile holds now (each by one holder only), and closed ones kept for
+// the next open, most recently closed last.
+struct PACKS {
+    std::mutex Lock;
+    std::unordered_map<zip_t*, PACK_FILE> Held;
+    std::vector<std::pair<PACK_FILE, zip_t*>> Kept;
+};
+
+// The game opens about a dozen packs over and over.
+constexpr size_t kKeptPacks = 16;
+
+PACKS& Packs()
+{
+    // NOTE: never destroyed: the global file service closes its pack at exit, after other
+    // translation units' statics may be gone.
+    static PACKS* packs = new PACKS;
+    return *packs;
+}
+
+bool StatPack(const std::string& path, PACK_FILE* f)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    f->Path = path;
+    f->Dev = st.st_dev;
+    f->Ino = st.st_ino;
+    f->Size = st.st_size;
+    f->Mtime = st.st_mtim;
+    f->Ctime = st.st_ctim;
+    return true;
+}
+
+// A kept pack of that file, taken out of the kept ones; null when there is none. Kept packs
+// of the same path whose file has changed are discarded.
+zip_t* TakeKept(PACKS& packs, const PACK_FILE& file)
+{
+    zip_t* found = nullptr;
+    std::vector<zip_t*> stale;
+    for (size_t i = packs.Kept.size(); i-- > 0;) {
+        if (packs.Kept[i].first.Path != file.Path) continue;
+        if (!found && packs.Kept[i].first.Same(file))
+            found = packs.Kept[i].second;
+        else
+            stale.push_back(packs.Kept[i].second);
+        packs.Kept.erase(packs.Kept.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (zip_t* z : stale) zip_discard(z);
+    return found;
+}
+
+} // namespace
+
 int iFile::ZipOpen(char const* path)
 {
     // A pack left open by an earlier caller is closed rather than leaked.
     ZipCloze();
     if (!path) return -1;
     std::string p = filedetail::ToPath(path);
+    PACK_FILE file;
+    const bool known = StatPack(p, &file);
+    PACKS& packs = Packs();
+    if (known) {
+        std::lock_guard<std::mutex> lock(packs.Lock);
+        Pack = TakeKept(packs, file);
+        if (Pack) packs.Held.emplace(Pack, file);
+    }
+    if (Pack) return 1;
     int err = 0;
     Pack = zip_open(p.c_str(), ZIP_RDONLY, &err);
+    if (Pack && known) {
+        std::lock_guard<std::mutex> lock(packs.Lock);
+        packs.Held.emplace(Pack, file);
+    }
     return Pack ? 1 : -1;
 }
 
@@ -114,7 +202,25 @@ int iFile::ZipClearData()
 
 int iFile::ZipCloze()
 {
-    if (Pack) zip_discard(Pack);
+    if (Pack) {
+        PACKS& packs = Packs();
+        zip_t* discard = Pack;
+        {
+            std::lock_guard<std::mutex> lock(packs.Lock);
+            auto held = packs.Held.find(Pack);
+            if (held != packs.Held.end()) {
+                // Reading leaves nothing behind in the handle: the next holder starts afresh.
+                packs.Kept.emplace_back(held->second, Pack);
+                packs.Held.erase(held);
+                discard = nullptr;
+                if (packs.Kept.size() > kKeptPacks) {
+                    discard = packs.Kept.front().second;
+                    packs.Kept.erase(packs.Kept.begin());
+                }
+            }
+        }
+        if (discard) zip_discard(discard);
+    }
     Pack = nullptr;
     ZipEntry = -1;
     return 1;
