@@ -17,6 +17,7 @@
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
+#include "ST/file/file.h"
 #include "ST/font/font.h"
 #include "ST/pixel/pixel.h"
 #include "ST/render/render.h"
@@ -189,6 +190,10 @@ void SetPercent(int percent)
 
 void RunLoader()
 {
+    // What was read ahead for loading is not needed afterwards, however the loader ends.
+    struct END_READ_AHEAD {
+        ~END_READ_AHEAD() { QOR::EndReadAhead(); }
+    } endReadAhead;
     const int64_t start = SteadyMs();
     LoadFirstObjects();
 

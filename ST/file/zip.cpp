@@ -15,6 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ST/file/read_ahead.h"
+#include "ST/platform/image_sdl.h"
+
 namespace QOR {
 
 // No game entry comes near this; a larger declared size is a damaged or hostile pack, refused
@@ -23,21 +26,8 @@ constexpr uint64_t kMaxEntrySize = 64u << 20;
 
 namespace {
 
-// A pack's file as it was when its directory was read: any rewrite, replacement or touch
-// changes one of these.
-struct PACK_FILE {
-    std::string Path;
-    dev_t Dev = 0;
-    ino_t Ino = 0;
-    off_t Size = 0;
-    timespec Mtime{}, Ctime{};
-
-    bool Same(const PACK_FILE& o) const
-    {
-        return Path == o.Path && Dev == o.Dev && Ino == o.Ino && Size == o.Size && Mtime.tv_sec == o.Mtime.tv_sec &&
-               Mtime.tv_nsec == o.Mtime.tv_nsec && Ctime.tv_sec == o.Ctime.tv_sec && Ctime.tv_nsec == o.Ctime.tv_nsec;
-    }
-};
+using filedetail::PACK_FILE;
+using filedetail::StatPack;
 
 // Opened packs: those an iFile holds now (each by one holder only), and closed ones kept for
 // the next open, most recently closed last.
@@ -56,19 +46,6 @@ PACKS& Packs()
     // translation units' statics may be gone.
     static PACKS* packs = new PACKS;
     return *packs;
-}
-
-bool StatPack(const std::string& path, PACK_FILE* f)
-{
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    f->Path = path;
-    f->Dev = st.st_dev;
-    f->Ino = st.st_ino;
-    f->Size = st.st_size;
-    f->Mtime = st.st_mtim;
-    f->Ctime = st.st_ctim;
-    return true;
 }
 
 // A kept pack of that file, taken out of the kept ones; null when there is none. Kept packs
@@ -152,49 +129,88 @@ int iFile::ZipFindFile(char const* name)
     return -1;
 }
 
-int iFile::ZipReadFile(char const* password)
+namespace filedetail {
+
+bool StatPack(const std::string& path, PACK_FILE* f)
 {
-    // The previous entry is freed first so that a second read never leaks.
-    ZipClearData();
-    if (!Pack || ZipEntry < 0) return -1;
-    uint64_t size = ZipFileInfo.uncompressed_size;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    f->Path = path;
+    f->Dev = st.st_dev;
+    f->Ino = st.st_ino;
+    f->Size = st.st_size;
+    f->Mtime = st.st_mtim;
+    f->Ctime = st.st_ctim;
+    return true;
+}
+
+uint8_t* ReadWholeEntry(zip_t* pack, int64_t index, uint64_t size, char const* password, bool say)
+{
+    const auto readError = [say] {
+        if (!say) return;
+        std::printf("ReadError\n");
+        std::fflush(stdout);
+    };
     // Only plain and traditionally encrypted entries are packs of ours; libzip also leaks what
     // it set up when it fails to open an entry of another (strong) encryption or method.
     zip_stat_t st;
     zip_stat_init(&st);
-    bool usable = zip_stat_index(Pack, (zip_uint64_t)ZipEntry, ZIP_FL_ENC_RAW, &st) == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+    bool usable = zip_stat_index(pack, (zip_uint64_t)index, ZIP_FL_ENC_RAW, &st) == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
                   (st.encryption_method == ZIP_EM_NONE || st.encryption_method == ZIP_EM_TRAD_PKWARE) && (st.valid & ZIP_STAT_COMP_METHOD) &&
                   zip_compression_method_supported((zip_int32_t)st.comp_method, 0);
     if (!usable || size > kMaxEntrySize) {
-        std::printf("ReadError\n");
-        std::fflush(stdout);
-        return -1;
+        readError();
+        return nullptr;
     }
-    zip_file_t* f = zip_fopen_index_encrypted(Pack, (zip_uint64_t)ZipEntry, 0, password);
-    if (!f) return -1;
-    ZipData = new (std::nothrow) uint8_t[size + 1];
-    if (!ZipData) {
+    zip_file_t* f = zip_fopen_index_encrypted(pack, (zip_uint64_t)index, 0, password);
+    if (!f) return nullptr;
+    uint8_t* data = new (std::nothrow) uint8_t[size + 1];
+    if (!data) {
         zip_fclose(f);
-        return -1;
+        return nullptr;
     }
     // Read until libzip reports the end: only there does it compare the CRC, so a wrong
     // password that slipped past the one-byte header check, or a damaged entry, fails here.
     // One byte more than the entry should hold is room enough to notice an overlong entry.
     uint64_t got = 0;
     zip_int64_t n = 0;
-    while (got <= size && (n = zip_fread(f, ZipData + got, size + 1 - got)) > 0) got += (uint64_t)n;
+    while (got <= size && (n = zip_fread(f, data + got, size + 1 - got)) > 0) got += (uint64_t)n;
     zip_fclose(f);
     if (n < 0 || got != size) {
-        std::printf("ReadError\n");
-        std::fflush(stdout);
-        ZipClearData();
-        return -1;
+        readError();
+        delete[] data;
+        return nullptr;
     }
-    return 1;
+    return data;
+}
+
+} // namespace filedetail
+
+int iFile::ZipReadFile(char const* password)
+{
+    // The previous entry is freed first so that a second read never leaks.
+    ZipClearData();
+    if (!Pack || ZipEntry < 0) return -1;
+    const uint64_t size = ZipFileInfo.uncompressed_size;
+    PACK_FILE file;
+    bool known = false;
+    {
+        PACKS& packs = Packs();
+        std::lock_guard<std::mutex> lock(packs.Lock);
+        auto held = packs.Held.find(Pack);
+        if (held != packs.Held.end()) {
+            file = held->second;
+            known = true;
+        }
+    }
+    if (known && size <= kMaxEntrySize && filedetail::TakeReadAhead(file, ZipEntry, password, size, &ZipData)) return 1;
+    ZipData = filedetail::ReadWholeEntry(Pack, ZipEntry, size, password, true);
+    return ZipData ? 1 : -1;
 }
 
 int iFile::ZipClearData()
 {
+    platform::ForgetDecoded(ZipData);
     delete[] ZipData;
     ZipData = nullptr;
     return 1;
