@@ -133,7 +133,10 @@ bool StartProgram()
     Game->ExitOpenFiles = {gEdition.url_file, gEdition.exe_file};
 
     app::Say("Programm starting init...");
+    const int64_t init = SteadyMs();
+    StartParts.Settings = init - StartMs;
     Game->Init(chTEXT_COMPANY_NAME, chTEXT_PRODUCT_NAME);
+    StartParts.Window = SteadyMs() - init;
     return true;
 }
 

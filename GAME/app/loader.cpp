@@ -198,20 +198,27 @@ void RunLoader()
     LoadFirstObjects();
 
     const int64_t waitStart = SteadyMs();
+    StartParts.FirstObjects = waitStart - start;
     if (!WaitForLogos()) return;
     const int64_t logoWait = SteadyMs() - waitStart;
     SetPercent(21);
 
+    int64_t t = SteadyMs();
     app::Say("Sound ini...");
     app::SetPack(C_NAME_PACK_MUSIC, C_PAS_MUSIC);
     LoadSounds();
     if (Stopping()) return;
+    StartParts.Sounds = SteadyMs() - t;
+    t = SteadyMs();
     LoadGameFonts();
+    StartParts.Fonts = SteadyMs() - t;
 
     {
         Lock lock(cs);
         SetPercent(99);
+        t = SteadyMs();
         puzzle = new PUZZLE;
+        StartParts.GameObject = SteadyMs() - t;
     }
     const int64_t pauseStart = SteadyMs();
     Wait(kPollMs);
@@ -222,6 +229,7 @@ void RunLoader()
     partGlue = nullptr;
     ePartBullet = nullptr;
     HandOver();
+    HandedOverMs = SteadyMs();
     app::Say("Init Complete");
     SayTimes(start, logoWait);
 }

@@ -2,7 +2,8 @@
 // of the generated game data, under a fresh player's home, and times from the start of the
 // process to its line that the first game frame (the main menu) has been shown, less the
 // fixed waits the game reports on that line (the splash logos' time, the loader's last pause).
-// Also prints the game's own figure, counted from its entry. Each run is a new process with a
+// Also prints the game's own figure, counted from its entry, and the parts of it the game
+// reports on its next line. Each run is a new process with a
 // new home, so nothing is cached by the game between runs (the system's file cache is).
 // Usage: launchbench [--runs N] [--size WxH] [--full] [--data DIR] [--game PATH]   (needs a display)
 // As gamebench: a first start from a window, or with --full a later one, full screen already.
@@ -27,10 +28,32 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+// The parts the game reports on its start-up parts line, in its order.
+constexpr int kParts = 7;
+const char* const kPartNames[kParts] = {"shell and settings", "window and device", "first objects", "sounds",
+                                        "fonts",    "game object",       "first frame"};
+
 struct RUN {
     double Wall = -1;    // process start to the line, fixed waits left out
     double Own = -1;     // the game's figure from its entry, fixed waits left out
+    double Parts[kParts] = {-1, -1, -1, -1, -1, -1, -1};
 };
+
+// The figures of "Start-up parts: settings N ms, window and device N ms, ...".
+bool ReadParts(const char* line, double* parts)
+{
+    const char* at = std::strstr(line, "Start-up parts: ");
+    if (!at) return false;
+    for (int i = 0; i < kParts; ++i) {
+        at = std::strstr(at, kPartNames[i]);
+        if (!at) return false;
+        at += std::strlen(kPartNames[i]);
+        long long v = 0;
+        if (std::sscanf(at, " %lld ms", &v) != 1) return false;
+        parts[i] = static_cast<double>(v);
+    }
+    return true;
+}
 
 // One start of the game in dir; -1 figures when it did not get there within a minute.
 RUN StartOnce(const std::string& game, const fs::path& dir)
@@ -65,6 +88,8 @@ RUN StartOnce(const std::string& game, const fs::path& dir)
             r.Wall = wall - static_cast<double>(fixed);
             r.Own = static_cast<double>(since - fixed);
         }
+        // The parts follow on the next line.
+        if (std::fgets(line, sizeof line, in)) ReadParts(line, r.Parts);
         break;
     }
     kill(pid, SIGKILL);
@@ -100,7 +125,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    std::vector<double> wall, own;
+    std::vector<double> wall, own, parts[kParts];
     for (int run = 0; run < runs; ++run) {
         const fs::path dir = bench::CopyGameData(data, "launchbench");
         if (dir.empty()) return 1;
@@ -115,6 +140,7 @@ int main(int argc, char** argv)
         }
         wall.push_back(r.Wall);
         own.push_back(r.Own);
+        for (int i = 0; i < kParts; ++i) parts[i].push_back(r.Parts[i]);
         std::printf("run %d: %.0f ms (the game's own count from its entry: %.0f ms)\n", run + 1, r.Wall, r.Own);
         std::fflush(stdout);
     }
@@ -122,5 +148,15 @@ int main(int argc, char** argv)
     std::printf("process start to the first menu frame shown (fixed waits left out), median of %d: %.0f ms\n", runs,
                 Median(wall));
     std::printf("the game's own count from its entry, median: %.0f ms\n", Median(own));
+    // Before the entry: the system starting the process and linking its libraries.
+    std::printf("  of it (medians):");
+    double counted = 0;
+    for (int i = 0; i < kParts; ++i) {
+        const double m = Median(parts[i]);
+        counted += m;
+        std::printf("%s %s %.0f", i ? "," : "", kPartNames[i], m);
+    }
+    std::printf(", waits for the lock and the loop %.0f ms; before the entry %.0f ms\n", Median(own) - counted,
+                Median(wall) - Median(own));
     return 0;
 }
