@@ -137,6 +137,8 @@ bool StartProgram()
     StartParts.Settings = init - StartMs;
     Game->Init(chTEXT_COMPANY_NAME, chTEXT_PRODUCT_NAME);
     StartParts.Window = SteadyMs() - init;
+    // Without a loader nothing takes what was read ahead.
+    if (Game->LoadingState == 0) QOR::EndReadAhead();
     return true;
 }
 
