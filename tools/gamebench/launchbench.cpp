@@ -7,6 +7,7 @@
 // new home, so nothing is cached by the game between runs (the system's file cache is).
 // Usage: launchbench [--runs N] [--size WxH] [--full] [--data DIR] [--game PATH]   (needs a display)
 // As gamebench: a first start from a window, or with --full a later one, full screen already.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/gamebench/bench_home.h"
@@ -39,7 +41,7 @@ struct RUN {
     double Parts[kParts] = {-1, -1, -1, -1, -1, -1, -1};
 };
 
-// The figures of "Start-up parts: settings N ms, window and device N ms, ...".
+// The figures of "Start-up parts: shell and settings N ms, window and device N ms, ...".
 bool ReadParts(const char* line, double* parts)
 {
     const char* at = std::strstr(line, "Start-up parts: ");
@@ -88,8 +90,17 @@ RUN StartOnce(const std::string& game, const fs::path& dir)
             r.Wall = wall - static_cast<double>(fixed);
             r.Own = static_cast<double>(since - fixed);
         }
-        // The parts follow on the next line.
-        if (std::fgets(line, sizeof line, in)) ReadParts(line, r.Parts);
+        // The parts follow on the next line; a game that does not print them is not waited for long.
+        fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
+        const auto until = Clock::now() + std::chrono::seconds(2);
+        while (Clock::now() < until) {
+            if (std::fgets(line, sizeof line, in)) {
+                if (ReadParts(line, r.Parts)) break;
+                continue;
+            }
+            clearerr(in);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         break;
     }
     kill(pid, SIGKILL);
@@ -148,6 +159,10 @@ int main(int argc, char** argv)
     std::printf("process start to the first menu frame shown (fixed waits left out), median of %d: %.0f ms\n", runs,
                 Median(wall));
     std::printf("the game's own count from its entry, median: %.0f ms\n", Median(own));
+    if (Median(parts[0]) < 0) {
+        std::printf("  the game reports no parts of it\n");
+        return 0;
+    }
     // Before the entry: the system starting the process and linking its libraries.
     std::printf("  of it (medians):");
     double counted = 0;
