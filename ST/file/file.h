@@ -103,7 +103,8 @@ std::string DocumentsPath();
 // Pictures (PNG and JPEG entries) of packs, read and decoded ahead on helper threads, pack
 // after pack in the order given. A later read of such an entry from the same unchanged pack
 // with the same password takes the bytes read ahead, and decoding them gives the pixels
-// decoded ahead; anything that failed ahead is read again as if never read ahead.
+// decoded ahead; anything that failed ahead, and every later read of an entry already
+// taken, reads the pack as if nothing had been read ahead.
 struct PACK_KEY {
     char const* Pack;
     char const* Password;

@@ -38,7 +38,7 @@ struct ENTRY {
     uint64_t Size = 0;
     bool Begun = false;
     bool Done = false;
-    // Both empty when the entry could not be read or decoded.
+    // Both empty when the entry could not be read or decoded, or has been taken.
     std::unique_ptr<uint8_t[]> Bytes;
     std::shared_ptr<const platform::DECODED_PICTURE> Picture;
 };
@@ -222,7 +222,10 @@ bool TakeReadAhead(const PACK_FILE& file, int64_t index, char const* password, u
     uint8_t* copy = new (std::nothrow) uint8_t[size + 1];
     if (!copy) return false;
     std::memcpy(copy, e->Bytes.get(), static_cast<size_t>(size));
-    platform::LendDecoded(copy, static_cast<size_t>(size), e->Picture);
+    // Taken once: the pixels go with these bytes, and a picture loaded again is read anew,
+    // so the read-ahead holds no second copy of what is already in textures.
+    platform::LendDecoded(copy, static_cast<size_t>(size), std::move(e->Picture));
+    e->Bytes.reset();
     *out = copy;
     return true;
 }
