@@ -12,23 +12,26 @@ struct zip;
 
 namespace QOR::filedetail {
 
-// A pack's file as it was when it was opened: any rewrite, replacement or touch changes one
-// of these.
+// A pack's file as it was when it was opened: a rewrite, replacement or touch changes its
+// identity or times, and any other content its directory (which holds every entry's CRC),
+// even where the file system's clock is too coarse to tell two writes apart.
 struct PACK_FILE {
     std::string Path;
     dev_t Dev = 0;
     ino_t Ino = 0;
     off_t Size = 0;
     timespec Mtime{}, Ctime{};
+    std::string Directory;   // the central directory and its end record, as bytes
 
     bool Same(const PACK_FILE& o) const
     {
         return Path == o.Path && Dev == o.Dev && Ino == o.Ino && Size == o.Size && Mtime.tv_sec == o.Mtime.tv_sec &&
-               Mtime.tv_nsec == o.Mtime.tv_nsec && Ctime.tv_sec == o.Ctime.tv_sec && Ctime.tv_nsec == o.Ctime.tv_nsec;
+               Mtime.tv_nsec == o.Mtime.tv_nsec && Ctime.tv_sec == o.Ctime.tv_sec && Ctime.tv_nsec == o.Ctime.tv_nsec &&
+               Directory == o.Directory;
     }
 };
 
-// False when path names no regular file.
+// False when path names no regular file, or one whose zip directory cannot be found.
 bool StatPack(const std::string& path, PACK_FILE* f);
 
 // Entry index of the open pack whole, as a new[] array of size + 1 bytes (the last one not

@@ -4,8 +4,12 @@
 #include "ST/file/file.h"
 #include "ST/file/file_local.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstring>
@@ -131,10 +135,55 @@ int iFile::ZipFindFile(char const* name)
 
 namespace filedetail {
 
+namespace {
+
+uint32_t Le32(const unsigned char* p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+bool ReadAt(int fd, std::string* out, size_t size, off_t at)
+{
+    out->resize(size);
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = pread(fd, out->data() + got, size - got, at + static_cast<off_t>(got));
+        if (n <= 0) return false;
+        got += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The central directory and the end record of the open zip file fd of size bytes.
+bool ReadDirectory(int fd, off_t size, std::string* out)
+{
+    // The end record (22 bytes) closes the file, after a comment of at most 65535 bytes.
+    const size_t tailSize = static_cast<size_t>(std::min<off_t>(size, 22 + 65535));
+    std::string tail;
+    if (tailSize < 22 || !ReadAt(fd, &tail, tailSize, size - static_cast<off_t>(tailSize))) return false;
+    const auto* t = reinterpret_cast<const unsigned char*>(tail.data());
+    for (size_t at = tailSize - 22 + 1; at-- > 0;) {
+        if (Le32(t + at) != 0x06054b50u) continue;
+        const uint32_t cdSize = Le32(t + at + 12), cdOffset = Le32(t + at + 16);
+        if (static_cast<uint64_t>(cdOffset) + cdSize > static_cast<uint64_t>(size)) return false;
+        std::string directory;
+        if (!ReadAt(fd, &directory, cdSize, static_cast<off_t>(cdOffset))) return false;
+        *out = directory + tail.substr(at);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool StatPack(const std::string& path, PACK_FILE* f)
 {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st;
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadDirectory(fd, st.st_size, &f->Directory);
+    close(fd);
+    if (!ok) return false;
     f->Path = path;
     f->Dev = st.st_dev;
     f->Ino = st.st_ino;
