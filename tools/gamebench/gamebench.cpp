@@ -48,7 +48,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-std::atomic<int> g_sleptMs{0};
+std::atomic<double> g_sleptMs{0};
 
 double Ms(Clock::time_point a, Clock::time_point b)
 {
@@ -186,10 +186,11 @@ int main(int argc, char** argv)
     // made by the start, inside the figure.
     bench::WriteGameXml(dir / "Documents" / "Jigsaw" / "Jigsaw", w, h, full);
     // The loader's only waits are the splash logos' fixed time (and a short pause at the
-    // end); what it sleeps is left out of the figure.
+    // end); the time it sleeps, as the clock runs, is left out of the figure.
     GAME::LoaderHooks().Sleep = [](int ms) {
-        g_sleptMs += ms;
+        const auto s0 = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        g_sleptMs += Ms(s0, Clock::now());
     };
 
     const auto t0 = Clock::now();
