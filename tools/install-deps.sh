@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   # engine and game
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev
-  libpugixml-dev libzip-dev zlib1g-dev xdg-utils libpng-dev libjpeg-dev
+  libpugixml-dev libzip-dev zlib1g-dev xdg-utils libpng-dev libjpeg-dev libx11-dev
   libsdl2-ttf-dev libgif-dev  # launcher: window text, busy picture writer
   # tests
   libgtest-dev libgmock-dev xvfb xauth libgl1-mesa-dri zip unzip

@@ -41,8 +41,25 @@ int RunProgram();
 extern int64_t StartMs;
 // What the loader spent waiting on fixed times (the splash logos, its pause at the end), in ms.
 extern int64_t FixedWaitMs;
+// When the loader handed over to the main loop; 0 before.
+extern int64_t HandedOverMs;
 
 // Milliseconds of a steady clock, for the start-up time lines.
 int64_t SteadyMs();
+
+// Where the start-up time went, in ms, for the start-up time lines and the benchmarks. The
+// rest of the time to the first frame shown is spent waiting: for the lock the loading frames
+// hold, and for the main loop to take over.
+struct START_PARTS {
+    int64_t Settings = 0;     // entry to the shell's Init: the shell object, pack keys, edition,
+                              // settings, the packs' check
+    int64_t Window = 0;       // the shell's Init: game.xml, window, device, loader started
+    int64_t FirstObjects = 0; // the loader up to the logos: fonts, loading screen, sprites
+    int64_t Sounds = 0;
+    int64_t Fonts = 0;
+    int64_t GameObject = 0;   // GAME::PUZZLE built
+    int64_t FirstFrame = 0;   // hand-over to the first game frame shown (it lays out and draws)
+};
+extern START_PARTS StartParts;
 
 } // namespace GAME

@@ -21,6 +21,8 @@ namespace GAME {
 
 int64_t StartMs = 0;
 int64_t FixedWaitMs = 0;
+int64_t HandedOverMs = 0;
+START_PARTS StartParts;
 
 int64_t SteadyMs()
 {
@@ -50,9 +52,18 @@ int Updatenjlkxfdg()
         // The loader is done and the first frame has put the menu in GL: from now on only this
         // thread uses textures, so one that is only drawn can live in GL alone.
         qor->KeepGlCopiesOnly();
-        const int64_t since = GAME::SteadyMs() - GAME::StartMs;
+        const int64_t now = GAME::SteadyMs();
+        const int64_t since = now - GAME::StartMs;
+        GAME::START_PARTS& p = GAME::StartParts;
+        if (GAME::HandedOverMs) p.FirstFrame = now - GAME::HandedOverMs;
         std::printf("First game frame shown by %lld ms since start; fixed waits %lld ms\n",
                     static_cast<long long>(since), static_cast<long long>(GAME::FixedWaitMs));
+        std::printf("Start-up parts: shell and settings %lld ms, window and device %lld ms, first objects %lld ms, sounds %lld "
+                    "ms, fonts %lld ms, game object %lld ms, first frame %lld ms\n",
+                    static_cast<long long>(p.Settings), static_cast<long long>(p.Window),
+                    static_cast<long long>(p.FirstObjects), static_cast<long long>(p.Sounds),
+                    static_cast<long long>(p.Fonts), static_cast<long long>(p.GameObject),
+                    static_cast<long long>(p.FirstFrame));
         std::fflush(stdout);
     }
     if (partHelp) partHelp->Update(0, 0.0f);

@@ -81,6 +81,17 @@ bool CheckPacks()
     return false;
 }
 
+// The pictures the loader and the main menu take from these packs are decoded on helper
+// threads while the window opens, in the order the loader needs them; the loader ends it.
+void ReadAheadLoaderPictures()
+{
+    const QOR::PACK_KEY packs[] = {
+        {C_NAME_PACK_FONTS, C_PAS_FONTS}, {C_NAME_PACK_LOADING, C_PAS_LOADING}, {C_NAME_PACK_MENU, C_PAS_MENY},
+        {C_NAME_PACK_BOOK, C_PAS_BOOK},   {C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE}, {C_NAME_PACK_EFFECTS, C_PAS_EFFECTS},
+    };
+    QOR::ReadAheadPictures(packs, static_cast<int>(sizeof packs / sizeof packs[0]));
+}
+
 } // namespace
 
 bool StartProgram()
@@ -106,6 +117,7 @@ bool StartProgram()
     WindowNameHook = NameWindow;
     LoadConfig();
     if (!CheckPacks()) return false;
+    ReadAheadLoaderPictures();
     app::Say("Programm starting ");
     Game->SetGameName(WindowName());
 
@@ -121,7 +133,12 @@ bool StartProgram()
     Game->ExitOpenFiles = {gEdition.url_file, gEdition.exe_file};
 
     app::Say("Programm starting init...");
+    const int64_t init = SteadyMs();
+    StartParts.Settings = init - StartMs;
     Game->Init(chTEXT_COMPANY_NAME, chTEXT_PRODUCT_NAME);
+    StartParts.Window = SteadyMs() - init;
+    // Without a loader nothing takes what was read ahead.
+    if (Game->LoadingState == 0) QOR::EndReadAhead();
     return true;
 }
 

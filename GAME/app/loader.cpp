@@ -17,6 +17,7 @@
 #include "GAME/settings/settings_globals.h"
 #include "GAME/settings/shared_objects.h"
 #include "ST/base/globals.h"
+#include "ST/file/file.h"
 #include "ST/font/font.h"
 #include "ST/pixel/pixel.h"
 #include "ST/render/render.h"
@@ -189,24 +190,35 @@ void SetPercent(int percent)
 
 void RunLoader()
 {
+    // What was read ahead for loading is not needed afterwards, however the loader ends.
+    struct END_READ_AHEAD {
+        ~END_READ_AHEAD() { QOR::EndReadAhead(); }
+    } endReadAhead;
     const int64_t start = SteadyMs();
     LoadFirstObjects();
 
     const int64_t waitStart = SteadyMs();
+    StartParts.FirstObjects = waitStart - start;
     if (!WaitForLogos()) return;
     const int64_t logoWait = SteadyMs() - waitStart;
     SetPercent(21);
 
+    int64_t t = SteadyMs();
     app::Say("Sound ini...");
     app::SetPack(C_NAME_PACK_MUSIC, C_PAS_MUSIC);
     LoadSounds();
     if (Stopping()) return;
+    StartParts.Sounds = SteadyMs() - t;
+    t = SteadyMs();
     LoadGameFonts();
+    StartParts.Fonts = SteadyMs() - t;
 
     {
         Lock lock(cs);
         SetPercent(99);
+        t = SteadyMs();
         puzzle = new PUZZLE;
+        StartParts.GameObject = SteadyMs() - t;
     }
     const int64_t pauseStart = SteadyMs();
     Wait(kPollMs);
@@ -217,6 +229,7 @@ void RunLoader()
     partGlue = nullptr;
     ePartBullet = nullptr;
     HandOver();
+    HandedOverMs = SteadyMs();
     app::Say("Init Complete");
     SayTimes(start, logoWait);
 }

@@ -100,6 +100,19 @@ std::string CurrentDirPath();
 // The user's documents folder, whatever its length; "" when there is no home folder.
 std::string DocumentsPath();
 
+// Pictures (PNG and JPEG entries) of packs, read and decoded ahead on helper threads, pack
+// after pack in the order given. A later read of such an entry from the same unchanged pack
+// with the same password takes the bytes read ahead, and decoding them gives the pixels
+// decoded ahead; anything that failed ahead, and every later read of an entry already
+// taken, reads the pack as if nothing had been read ahead.
+struct PACK_KEY {
+    char const* Pack;
+    char const* Password;
+};
+void ReadAheadPictures(const PACK_KEY* packs, int count);
+// Waits for the helpers and frees what was read ahead; packs are read directly again.
+void EndReadAhead();
+
 // Replaces the file at path with size bytes of data: a temporary file in the same folder,
 // flushed to disk and renamed over the old one, so readers and crashes see the old file or
 // the new one whole. 0 on success, 1 on failure (the old file is then untouched).

@@ -13,6 +13,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 namespace platform {
 
@@ -167,9 +169,62 @@ bool DecodeImageFileInto(char const* path, PixelAlloc alloc, void* ctx)
     return !bytes.empty() && Decode(bytes.data(), bytes.size(), alloc, ctx);
 }
 
+namespace {
+
+struct LENT {
+    size_t Size;
+    std::shared_ptr<const DECODED_PICTURE> Picture;
+};
+
+struct LENT_PICTURES {
+    std::mutex Lock;
+    std::unordered_map<const void*, LENT> ByData;
+};
+
+LENT_PICTURES& Lent()
+{
+    // NOTE: never destroyed, so a lender that forgets at exit finds it still there.
+    static LENT_PICTURES* lent = new LENT_PICTURES;
+    return *lent;
+}
+
+// The picture lent for exactly these bytes; null when none is.
+std::shared_ptr<const DECODED_PICTURE> LentFor(const void* data, size_t size)
+{
+    LENT_PICTURES& l = Lent();
+    std::lock_guard<std::mutex> lock(l.Lock);
+    auto it = l.ByData.find(data);
+    if (it == l.ByData.end() || it->second.Size != size) return nullptr;
+    return it->second.Picture;
+}
+
+} // namespace
+
+void LendDecoded(const void* data, size_t size, std::shared_ptr<const DECODED_PICTURE> picture)
+{
+    if (!data || !picture) return;
+    LENT_PICTURES& l = Lent();
+    std::lock_guard<std::mutex> lock(l.Lock);
+    l.ByData[data] = LENT{size, std::move(picture)};
+}
+
+void ForgetDecoded(const void* data)
+{
+    if (!data) return;
+    LENT_PICTURES& l = Lent();
+    std::lock_guard<std::mutex> lock(l.Lock);
+    l.ByData.erase(data);
+}
+
 bool DecodeImageInto(const void* data, size_t size, PixelAlloc alloc, void* ctx, char const*)
 {
     if (!data || size == 0) return false;
+    if (std::shared_ptr<const DECODED_PICTURE> p = LentFor(data, size)) {
+        uint32_t* out = alloc(p->W, p->H, ctx);
+        if (!out) return false;
+        std::memcpy(out, p->Pixels.data(), p->Pixels.size() * sizeof(uint32_t));
+        return true;
+    }
     return Decode(static_cast<const unsigned char*>(data), size, alloc, ctx);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -24,5 +25,16 @@ using PixelAlloc = uint32_t* (*)(int w, int h, void* ctx);
 bool DecodeImageFileInto(char const* path, PixelAlloc alloc, void* ctx);
 bool DecodeImageInto(const void* data, size_t size, PixelAlloc alloc, void* ctx, char const* name = nullptr);
 bool SavePng(char const* path, int w, int h, const uint32_t* pixels);
+
+// A picture decoded ahead of its use.
+struct DECODED_PICTURE {
+    int W = 0, H = 0;
+    std::vector<uint32_t> Pixels;
+};
+// Until ForgetDecoded(data), a decode of exactly these bytes (this address and size) gives
+// the pixels of picture instead of decoding again. The lender keeps the bytes unchanged
+// meanwhile and forgets them before it frees them.
+void LendDecoded(const void* data, size_t size, std::shared_ptr<const DECODED_PICTURE> picture);
+void ForgetDecoded(const void* data);
 
 } // namespace platform

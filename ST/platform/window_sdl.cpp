@@ -2,6 +2,9 @@
 #include "ST/platform/window_sdl.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -45,6 +48,49 @@ void AskExactSoftwareRasteriser()
     if (old && std::strstr(old, kFlag)) return;
     const std::string value = old && old[0] ? std::string(old) + "," + kFlag : std::string(kFlag);
     setenv("LP_PERF", value.c_str(), 1);
+}
+
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// The X window of a window manager's check window, or 0: the root names it, and the window
+// names itself again while that manager runs (a manager that quit leaves a stale name).
+Window CheckWindow(Display* display, Window of, Atom check)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window found = 0;
+    if (XGetWindowProperty(display, of, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+            Success &&
+        type == XA_WINDOW && format == 32 && count == 1 && data)
+        found = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return found;
+}
+
+// True unless the window is on an X display where no window manager runs. Full screen on X
+// is a request to the manager (its _NET_WM_STATE), which only managers that name their check
+// window on the root understand; elsewhere (Wayland, other systems) the platform decides.
+bool WindowManagerAnswers(SDL_Window* win)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(win, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    XSync(display, False);
+    // A check window that has just gone away must not end the program with an X error.
+    int (*old)(Display*, XErrorEvent*) = XSetErrorHandler(IgnoreXError);
+    const Window named = CheckWindow(display, DefaultRootWindow(display), check);
+    const bool runs = named != 0 && CheckWindow(display, named, check) == named;
+    XSync(display, False);
+    XSetErrorHandler(old);
+    return runs;
 }
 
 int KeepLoaded(dl_phdr_info* info, size_t, void*)
@@ -156,11 +202,15 @@ void WindowSetFullScreen(void* window)
     // NOTE: without a window manager the full-screen request alone leaves the window at its
     // old size, so the window is also laid over the whole desktop by hand.
     SDL_DisplayMode desktop;
-    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(win), &desktop) == 0) {
+    const bool laid = SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(win), &desktop) == 0;
+    if (laid) {
         SDL_SetWindowBordered(win, SDL_FALSE);
         SDL_SetWindowPosition(win, 0, 0);
         SDL_SetWindowSize(win, desktop.w, desktop.h);
     }
+    // WARNING: on a shown window SDL waits up to 100 ms for the window manager to answer the
+    // request; with none to answer, that is a tenth of a second lost on each switch for nothing.
+    if (laid && !WindowManagerAnswers(win)) return;
     SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 

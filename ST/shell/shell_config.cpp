@@ -75,6 +75,11 @@ void ST_GAME::LoadGameConfig()
 {
     ReadGameConfig();
 
+    // The window opens in the mode it starts in rather than at a default size switched
+    // afterwards: the player sees no other window first, and the device starts at its size.
+    App.FullScreen = FullScreen;
+    App.Width = FullScreen ? SystemRes.x : resX;
+    App.Height = FullScreen ? SystemRes.y : resY;
     App.fInit(GameName, JWndProc);
 
     Gfx.SetQuality(0);

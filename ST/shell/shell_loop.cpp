@@ -121,7 +121,8 @@ int ST_GAME::Loading(int)
         int spent = static_cast<int>(ClockMs() - started);
         rest = std::max(1, 1000 / RenderRate - spent);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(rest));
+    // The rest is slept in steps, so the first game frame follows the loader's hand-over at once.
+    for (int slept = 0; slept < rest && LoadingState > 0; ++slept) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 0;
 }
 

@@ -53,7 +53,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-std::atomic<int> g_sleptMs{0};
+std::atomic<double> g_sleptMs{0};
 
 double Ms(Clock::time_point a, Clock::time_point b)
 {
@@ -138,13 +138,15 @@ int main(int argc, char** argv)
     setenv("HOME", dir.c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
     fs::current_path(dir);
-    QOR::BindEngineGlobals();
-    bench::WriteGameXml(Game->GetGameProfileDirg(), w, h, full);
+    // The game's profile folder under the documents folder of this home; the shell itself is
+    // made by the start, inside the figure.
+    bench::WriteGameXml(dir / "Documents" / "Jigsaw" / "Jigsaw", w, h, full);
     // The loader's only waits are the splash logos' fixed time (and a short pause at the
-    // end); what it sleeps is left out of the figure.
+    // end); the time it sleeps, as the clock runs, is left out of the figure.
     GAME::LoaderHooks().Sleep = [](int ms) {
-        g_sleptMs += ms;
+        const auto s0 = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        g_sleptMs += Ms(s0, Clock::now());
     };
 
     const auto t0 = Clock::now();
@@ -157,6 +159,8 @@ int main(int argc, char** argv)
     // The first game frame lays the menu out and draws it.
     Turn();
     const double launchMs = Ms(t0, Clock::now()) - g_sleptMs.load();
+    GAME::START_PARTS parts = GAME::StartParts;
+    parts.FirstFrame = GAME::SteadyMs() - GAME::HandedOverMs;
 
     // The menu settled: its textures made and drawn.
     for (int i = 0; i < 10; ++i) Turn();
@@ -229,6 +233,14 @@ int main(int argc, char** argv)
 
     std::printf("window %d x %d, %s\n", w, h, full ? "started full screen" : "started as a window, then full screen");
     std::printf("launch to menu (splash pauses left out): %.0f ms\n", launchMs);
+    const int64_t counted = parts.Settings + parts.Window + parts.FirstObjects + parts.Sounds + parts.Fonts +
+                            parts.GameObject + parts.FirstFrame;
+    std::printf("  of it: shell and settings %lld, window and device %lld, first objects %lld, sounds %lld, fonts %lld, "
+                "game object %lld, hand-over to the first menu frame %lld, waits for the lock and the loop %.0f ms\n",
+                static_cast<long long>(parts.Settings), static_cast<long long>(parts.Window),
+                static_cast<long long>(parts.FirstObjects), static_cast<long long>(parts.Sounds),
+                static_cast<long long>(parts.Fonts), static_cast<long long>(parts.GameObject),
+                static_cast<long long>(parts.FirstFrame), launchMs - static_cast<double>(counted));
     std::printf("play click to the first frame after the cut (pieces not yet flown in), %d pieces: %.0f ms\n",
                 pieces, cutMs);
     std::printf("play click to the frame with every piece landed, %d pieces: %.0f ms\n", pieces, landedMs);

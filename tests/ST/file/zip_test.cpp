@@ -268,3 +268,49 @@ TEST_F(ZipPack, CurrentPackIsThePointerItself)
 }
 
 } // namespace
+
+// A closed pack's directory is kept for the next open; a pack changed on disk in between,
+// even in place to the same size and time, is read anew, and two holders never share one.
+TEST_F(ZipPack, ReopenedPacksFollowTheFileOnDisk)
+{
+    const std::string p = *dir / "changing.zip";
+    const std::string cd = "cd '" + dir->path + "' && ";
+    auto zip = [&](const char* text, const char* name) {
+        WriteBytes(*dir / "entry.txt", text);
+        std::filesystem::remove(*dir / name);
+        return std::system((cd + "zip -q -X -0 -P " + kPass + " " + name + " entry.txt").c_str());
+    };
+    auto read = [&](QOR::iFile& f) {
+        if (f.ZipOpen(p.c_str()) != 1 || f.ZipFindFile("entry.txt") != 1 || f.ZipReadFile(kPass) != 1) return std::string();
+        std::string s(reinterpret_cast<char*>(f.ZipData), f.ZipFileInfo.uncompressed_size);
+        f.ZipClearData();
+        return s;
+    };
+    QOR::iFile f, g;
+    ASSERT_EQ(zip("first", "changing.zip"), 0);
+    EXPECT_EQ(read(f), "first");
+    f.ZipCloze();
+    EXPECT_EQ(read(f), "first");
+    f.ZipCloze();
+
+    // The same file (inode) overwritten with a pack of the same length, its time given back.
+    ASSERT_EQ(zip("secnd", "other.zip"), 0);
+    ASSERT_EQ(ReadBytes(*dir / "other.zip").size(), ReadBytes(p).size());
+    ASSERT_EQ(std::system((cd + "touch -r changing.zip stamp && cat other.zip > changing.zip && touch -r stamp changing.zip").c_str()), 0);
+    EXPECT_EQ(read(f), "secnd");
+
+    // Held by f, opened by g: g gets a pack of its own, and both read.
+    EXPECT_EQ(read(g), "secnd");
+    ASSERT_EQ(f.ZipFindFile("entry.txt"), 1);
+    ASSERT_EQ(f.ZipReadFile(kPass), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(f.ZipData), 5), "secnd");
+    f.ZipCloze();
+    g.ZipCloze();
+
+    // Replaced by another file, then gone.
+    ASSERT_EQ(zip("third", "changing.zip"), 0);
+    EXPECT_EQ(read(f), "third");
+    f.ZipCloze();
+    std::filesystem::remove(p);
+    EXPECT_EQ(f.ZipOpen(p.c_str()), -1);
+}

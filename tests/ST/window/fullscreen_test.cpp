@@ -2,7 +2,9 @@
 // covers the whole desktop (also where no window manager places it), a smaller logical
 // screen is letterboxed with black bars and the mouse maps back to logical pixels, and
 // switching between windowed and full screen works again and again. Checked by reading back
-// the frames the renderer draws. The window is visible, so this runs alone (see CMakeLists).
+// the frames the renderer draws. The request for full screen goes to a window manager only
+// where one runs (a stand-in manager on the root window hears it). The window is visible, so
+// this runs alone (see CMakeLists).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +19,7 @@
 #include "ST/platform/gl_device.h"
 #include "ST/platform/window_sdl.h"
 #include "ST/shell/shell.h"
+#include "ST/window/stand_in_manager.h"
 
 namespace {
 
@@ -209,6 +212,32 @@ TEST_F(FullScreen, LetterboxedMouseMapsBackToLogicalPixels)
         EXPECT_NEAR(p.x, px, 1) << px;
         EXPECT_NEAR(p.y, px, 1) << px;
     }
+}
+
+TEST_F(FullScreen, RequestGoesToAWindowManagerOnlyWhereOneRuns)
+{
+    const struct {
+        const char* what;
+        STAND_IN_MANAGER::KIND kind;
+        bool asked;
+    } cases[] = {
+        {"no manager", STAND_IN_MANAGER::LISTENS_ONLY, false},
+        {"a manager that quit", STAND_IN_MANAGER::QUIT, false},
+        {"a running manager", STAND_IN_MANAGER::RUNS, true},
+    };
+    const ZRM::iPOINT desk = Game->SystemRes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game->ChangeResolution(1024, 768, false);
+        ASSERT_TRUE(Placed((desk.x - 1024) / 2, (desk.y - 768) / 2, 1024, 768));
+        STAND_IN_MANAGER wm(c.kind);
+        ASSERT_TRUE(wm.Open());
+        Game->ChangeResolution(1024, 768, true);
+        // Laid over the desktop either way: the stand-in grants nothing itself.
+        ASSERT_TRUE(Placed(0, 0, desk.x, desk.y));
+        EXPECT_EQ(wm.StateRequests() > 0, c.asked);
+    }
+    Game->ChangeResolution(1024, 768, false);
 }
 
 } // namespace
