@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +58,19 @@ namespace fs = std::filesystem;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A child that outlived this program (killed, or out of time) would go on drawing and skew
+// whatever is measured next on the machine: it goes with it.
+pid_t ForkChild()
+{
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(1);
+    }
+    return pid;
+}
 
 // The game's frame cap.
 constexpr int kRate = 90;
@@ -155,7 +169,7 @@ bool DesktopSize(int* w, int* h)
     int fds[2];
     if (pipe(fds) != 0) return false;
     std::fflush(stdout);
-    pid_t pid = fork();
+    pid_t pid = ForkChild();
     if (pid == 0) {
         close(fds[0]);
         int dw = 0, dh = 0;
@@ -198,7 +212,7 @@ bool DesktopSize(int* w, int* h)
 double BareCores(int w, int h, bool full, int seconds)
 {
     std::fflush(stdout);
-    pid_t pid = fork();
+    pid_t pid = ForkChild();
     if (pid == 0) BareLoop(w, h, full);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     double cores = Cores(pid, seconds);
@@ -488,7 +502,7 @@ std::vector<ROW> GameRows(const CASE& c, int seconds, std::string* mode, int* mo
     int up[2], down[2];
     if (pipe(up) != 0 || pipe(down) != 0) return rows;
     std::fflush(stdout);
-    pid_t pid = fork();
+    pid_t pid = ForkChild();
     if (pid == 0) {
         close(up[0]);
         close(down[1]);

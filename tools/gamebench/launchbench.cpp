@@ -9,6 +9,7 @@
 // As gamebench: a first start from a window, or with --full a later one, full screen already.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,9 +65,13 @@ RUN StartOnce(const std::string& game, const fs::path& dir)
     int out[2];
     if (pipe(out) != 0) return r;
     const auto t0 = Clock::now();
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) return r;
     if (pid == 0) {
+        // A game left running after this program was stopped would skew what is measured next.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(1);
         dup2(out[1], 1);
         close(out[0]);
         close(out[1]);
