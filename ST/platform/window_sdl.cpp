@@ -9,7 +9,6 @@
 #include <link.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace platform {
@@ -43,10 +42,12 @@ bool g_videoOn = false;
 // cut, as other drivers do. Read when the driver starts, so set before the display opens.
 void AskExactSoftwareRasteriser()
 {
-    constexpr char kFlag[] = "no_rast_linear";
+    const std::string flag = "no_rast_linear";
     char const* old = std::getenv("LP_PERF");
-    if (old && std::strstr(old, kFlag)) return;
-    const std::string value = old && old[0] ? std::string(old) + "," + kFlag : std::string(kFlag);
+    const std::string had = old ? old : "";
+    // The driver reads a list of words between commas.
+    if (("," + had + ",").find("," + flag + ",") != std::string::npos) return;
+    const std::string value = had.empty() ? flag : had + "," + flag;
     setenv("LP_PERF", value.c_str(), 1);
 }
 
