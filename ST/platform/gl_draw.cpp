@@ -25,14 +25,19 @@ struct LineWork {
     std::vector<float> matrices;
 } lw;
 
+// Where v lands in clip space under m, a row-vector matrix.
+void ToClip(const Vertex& v, const float* m, float c[4])
+{
+    for (int k = 0; k < 4; ++k) c[k] = v.x * m[k] + v.y * m[4 + k] + v.z * m[8 + k] + m[12 + k];
+}
+
 void LineQuad(const Vertex& a, const Vertex& b, const float* m, Vertex* out)
 {
     float p[2][2];
     const Vertex* ends[2] = {&a, &b};
     for (int i = 0; i < 2; ++i) {
-        const Vertex& v = *ends[i];
         float c[4];
-        for (int k = 0; k < 4; ++k) c[k] = v.x * m[k] + v.y * m[4 + k] + v.z * m[8 + k] + m[12 + k];
+        ToClip(*ends[i], m, c);
         if (c[3] <= 0) c[3] = 1e-6f;
         p[i][0] = (c[0] / c[3] + 1) * 0.5f * g.targetW;
         p[i][1] = (1 - c[1] / c[3]) * 0.5f * g.targetH;
@@ -158,9 +163,8 @@ void FindReaches(const Vertex* vertices, const DrawCmd* cmds, int cmdCount, cons
         for (int first = c.first; first + per <= c.first + c.count; first += per) {
             Reach r{1e30f, 1e30f, -1e30f, -1e30f};
             for (int k = first; k < first + per; ++k) {
-                const Vertex& v = vertices[k];
                 float p[4];
-                for (int j = 0; j < 4; ++j) p[j] = v.x * m[j] + v.y * m[4 + j] + v.z * m[8 + j] + m[12 + j];
+                ToClip(vertices[k], m, p);
                 if (!(p[3] > 0)) {
                     r = {-1e30f, -1e30f, 1e30f, 1e30f};
                     break;
@@ -242,12 +246,8 @@ int RunCommands(const DrawCmd* cmds, int cmdCount, const float* matrices, const 
     for (GLuint& b : bound) b = ~0u;
     for (int i = 0; i < cmdCount; ++i) {
         const DrawCmd& c = cmds[i];
-        if (box && !Reaches(reaches[static_cast<size_t>(i)], *box)) {
-            if (c.prim == PRIM_QUADS) indexAt += static_cast<size_t>(c.count / 4 * 6);
-            continue;
-        }
         int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0));
-        if (!ProgramReady(v)) {
+        if ((box && !Reaches(reaches[static_cast<size_t>(i)], *box)) || !ProgramReady(v)) {
             if (c.prim == PRIM_QUADS) indexAt += static_cast<size_t>(c.count / 4 * 6);
             continue;
         }

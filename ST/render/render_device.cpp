@@ -1,5 +1,6 @@
-// Renderer device: creation, the two frame passes and video modes (the view and the logical
-// screen are in render_view.cpp).
+// Renderer device: creation, its targets, the two frame passes' beginnings and ends, and video
+// modes (what a pass sends to the device is in render_passes.cpp, the view and the logical
+// screen in render_view.cpp).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,14 +17,7 @@ namespace QOR {
 
 namespace gl = platform::gl;
 
-static void DropSceneStorage(QORGFX& g);
 static void DropFrameTarget(QORGFX_LOCAL& l);
-
-// Freed textures and targets worth this much make the heaps give their free pages back at once;
-// worth the second, again at the next frame at rest (not drawn), where the loop has time to
-// spare and the driver has let go of what it still held when they were freed.
-constexpr size_t kReturnFreedBytes = size_t{8} << 20;
-constexpr size_t kReturnAtRestBytes = size_t{1} << 20;
 
 QORGFX::QORGFX()
     : Device(nullptr), QuadVerts{}, Params{}, LastTexture(0), World(MatIdentity()), View(MatIdentity()),
@@ -52,7 +46,7 @@ QORGFX::~QORGFX()
     if (Device) {
         Local->Cmds.clear();
         for (uint32_t name : Store->ForgetAllGl()) gl::DeleteTexture(name);
-        DropSceneStorage(*this);
+        RenderDropSceneStorage(*this);
         DropFrameTarget(*Local);
         gl::DestroyContext();
     }
@@ -61,7 +55,7 @@ QORGFX::~QORGFX()
 }
 
 // The scene target's storage goes; the scene stands for its clear colour.
-static void DropSceneStorage(QORGFX& g)
+void RenderDropSceneStorage(QORGFX& g)
 {
     QORGFX_LOCAL& l = *g.Local;
     TEXTURE* t = g.Store->Get(g.ScreenTex);
@@ -94,7 +88,7 @@ static void ResetTargets(QORGFX& g, int w, int h)
         t->Target = true;
         t->Permanent = true;
     }
-    DropSceneStorage(g);
+    RenderDropSceneStorage(g);
     t->W = w;
     t->H = h;
     t->Dirty = false;
@@ -123,32 +117,6 @@ bool RenderSceneStorage(QORGFX& g)
     else BindScene(g);
     return true;
 }
-
-// The scene target was drawn on, in the boxes or anywhere (null).
-static void SceneChanged(QORGFX& g, const std::vector<DIRTY_BOX>* boxes)
-{
-    QORGFX_LOCAL& l = *g.Local;
-    l.SceneSerial += 1;
-    if (TEXTURE* t = g.Store->Get(g.ScreenTex)) t->Version = l.SceneSerial;
-    if (!boxes) {
-        l.SceneChanged = 2;
-        return;
-    }
-    for (const DIRTY_BOX& b : *boxes) {
-        if (l.SceneChanged == 0) {
-            l.SceneBox = b;
-            l.SceneChanged = 1;
-        } else if (l.SceneChanged == 1) {
-            DIRTY_BOX& a = l.SceneBox;
-            const int x1 = std::max(a.X + a.W, b.X + b.W), y1 = std::max(a.Y + a.H, b.Y + b.H);
-            a.X = std::min(a.X, b.X);
-            a.Y = std::min(a.Y, b.Y);
-            a.W = x1 - a.X;
-            a.H = y1 - a.Y;
-        }
-    }
-}
-
 
 int QORGFX::Init(JHWND hwnd)
 {
@@ -194,203 +162,6 @@ void QORGFX::SetQuality(int q)
     if (q == 1) Quality = 4;
 }
 
-// Pixels of the w x h target that the first pending draw surely writes without reading them:
-// the pixel centres well inside an unblended quad on the axes (a margin keeps those that edge
-// rules decide out), as columns x0..x1 and rows y0..y1. False when there are none.
-static bool FirstDrawCovers(const QORGFX_LOCAL& l, int w, int h, int* x0, int* y0, int* x1, int* y1)
-{
-    if (l.Cmds.empty() || w <= 0 || h <= 0) return false;
-    const gl::DrawCmd& c = l.Cmds.front();
-    if (c.prim != gl::PRIM_QUADS || c.blend != JENUM::BLEND_OPAQUE || c.count < 4) return false;
-    const float* m = &l.Matrices[16 * static_cast<size_t>(c.matrix)];
-    float x[4], y[4];
-    for (int i = 0; i < 4; ++i) {
-        float p[2];
-        if (!TargetPixel(l.Verts[static_cast<size_t>(c.first + i)], m, w, h, p)) return false;
-        x[i] = p[0];
-        y[i] = p[1];
-    }
-    // Corners go round the quad: a rectangle on the axes has 0 and 1, 2 and 3 on one column,
-    // 0 and 3, 1 and 2 on one row.
-    const float e = 1e-3f;
-    if (std::fabs(x[0] - x[1]) > e || std::fabs(x[2] - x[3]) > e || std::fabs(y[0] - y[3]) > e ||
-        std::fabs(y[1] - y[2]) > e)
-        return false;
-    const float margin = 0.25f;
-    *x0 = std::max(0, static_cast<int>(std::ceil(std::fmin(x[0], x[2]) + margin)));
-    *y0 = std::max(0, static_cast<int>(std::ceil(std::fmin(y[0], y[1]) + margin)));
-    *x1 = std::min(w - 1, static_cast<int>(std::floor(std::fmax(x[0], x[2]) - margin)));
-    *y1 = std::min(h - 1, static_cast<int>(std::floor(std::fmax(y[0], y[1]) - margin)));
-    return *x0 <= *x1 && *y0 <= *y1;
-}
-
-// Clears the bound target before its pass draws, except what its first draw writes anyway.
-static void ClearTarget(QORGFX& g)
-{
-    const int w = g.ModeW, h = g.ModeH;
-    int x0, y0, x1, y1;
-    if (!FirstDrawCovers(*g.Local, w, h, &x0, &y0, &x1, &y1)) {
-        gl::Clear(g.ClearColor);
-        return;
-    }
-    // NOTE: a screen that begins with an opaque picture over the whole window (most do) leaves
-    // the clear at most a strip along the edges, which a software rasteriser pays for in full.
-    gl::ClearRect(0, 0, w, y0, g.ClearColor);
-    gl::ClearRect(0, y1 + 1, w, h - 1 - y1, g.ClearColor);
-    gl::ClearRect(0, y0, x0, y1 - y0 + 1, g.ClearColor);
-    gl::ClearRect(x1 + 1, y0, w - 1 - x1, y1 - y0 + 1, g.ClearColor);
-}
-
-// Sends the pending commands as they are, after the clear the bound target is waiting for.
-static void SendPending(QORGFX& g)
-{
-    QORGFX_LOCAL& l = *g.Local;
-    if (!l.Cmds.empty()) {
-        gl::Draw(l.Verts.data(), static_cast<int>(l.Verts.size()), l.Cmds.data(), static_cast<int>(l.Cmds.size()),
-                 l.Matrices.data());
-        l.DrawCalls += l.Cmds.size();
-    }
-}
-
-// Sends the pending commands once for each box, cut to it, after clearing it.
-static void SendInBoxes(QORGFX& g, const std::vector<DIRTY_BOX>& boxes)
-{
-    QORGFX_LOCAL& l = *g.Local;
-    std::vector<gl::Box> cut;
-    cut.reserve(boxes.size());
-    for (const DIRTY_BOX& b : boxes) cut.push_back({b.X, b.Y, b.W, b.H});
-    l.DrawCalls += static_cast<uint64_t>(gl::DrawInBoxes(l.Verts.data(), static_cast<int>(l.Verts.size()),
-                                                         l.Cmds.data(), static_cast<int>(l.Cmds.size()),
-                                                         l.Matrices.data(), cut.data(), static_cast<int>(cut.size()),
-                                                         g.ClearColor));
-}
-
-// Starts a new pending list; GL copies of freed textures go now.
-static void DropPending(QORGFX& g)
-{
-    QORGFX_LOCAL& l = *g.Local;
-    l.Cmds.clear();
-    l.Verts.clear();
-    l.Matrices.clear();
-    l.MatrixChanged = true;
-    l.Batch += 1;
-    for (uint32_t name : g.Store->TakeDeadGl()) gl::DeleteTexture(name);
-    // NOTE: what a screen frees (a board left for the menu) lies amid what lives on in the C
-    // library's heaps, which would keep it counted to the process.
-    l.FreedBytes += g.Store->TakeFreedBytes();
-    if (l.FreedBytes >= kReturnAtRestBytes) l.ReturnAtRest = true;
-    if (l.FreedBytes >= kReturnFreedBytes) {
-        platform::ReturnFreeMemory();
-        l.FreedBytes = 0;
-    }
-}
-
-// The post pass so far goes to the frame target: the first time in a pass only where it
-// differs from the frame shown, later what came since, over it. Its lists are kept to the end
-// of the pass, to compare the next one with.
-static void FlushPost(QORGFX& g)
-{
-    QORGFX_LOCAL& l = *g.Local;
-    if (!l.PostResolved) {
-        int reuse = 2;
-        if (l.ReusePost && l.ShownPostValid && l.ShownPostClear == g.ClearColor)
-            reuse = PassDirtyBoxes({l.ShownPostItems, l.ShownPostVerts, l.ShownPostMatrices},
-                                   {l.PostItems, l.Verts, l.Matrices}, g.ModeW, g.ModeH, l.SceneChanged, l.SceneBox,
-                                   &l.Boxes);
-        if (reuse == 1 && !l.CutPasses) reuse = 2;
-        if (reuse == 2) {
-            ClearTarget(g);
-            SendPending(g);
-            l.PostBoxes.clear();
-            l.PostWhole = true;
-        } else if (reuse == 1) {
-            SendInBoxes(g, l.Boxes);
-            l.PostPassesCut += 1;
-            l.PostBoxes = l.Boxes;
-        }
-        l.PostDrew = reuse != 0;
-        l.ClearPending = false;
-        l.PostResolved = true;
-        l.SceneChanged = 0;
-    } else if (l.PostSent < l.Cmds.size()) {
-        const int n = static_cast<int>(l.Cmds.size() - l.PostSent);
-        gl::Draw(l.Verts.data(), static_cast<int>(l.Verts.size()), l.Cmds.data() + l.PostSent, n, l.Matrices.data());
-        l.DrawCalls += static_cast<uint64_t>(n);
-        l.PostDrew = true;
-        l.PostWhole = true;
-    }
-    l.PostSent = l.Cmds.size();
-    // Textures refreshed from now on are drawn with their new pixels.
-    l.Batch += 1;
-    for (uint32_t name : g.Store->TakeDeadGl()) gl::DeleteTexture(name);
-}
-
-static void Flush(QORGFX& g)
-{
-    QORGFX_LOCAL& l = *g.Local;
-    if (g.FrameState == 3 && l.OnBackBuffer) {
-        FlushPost(g);
-        return;
-    }
-    const bool sends = l.ClearPending || !l.Cmds.empty();
-    // Drawing that cannot have a scene target is dropped, not sent where it would land.
-    if (sends && (l.OnBackBuffer || RenderSceneStorage(g))) {
-        if (l.ClearPending) ClearTarget(g);
-        SendPending(g);
-    }
-    l.ClearPending = false;
-    // Part of the scene pass went out before its end: that pass is drawn whole.
-    if (sends && !l.OnBackBuffer && g.FrameState == 1) {
-        l.ScenePassSent = true;
-        SceneChanged(g, nullptr);
-    }
-    DropPending(g);
-}
-
-// The end of the scene pass: drawn whole, on the tiles where it differs from what the scene
-// target shows, or not at all when it is the same. Its lists are kept to compare the next
-// pass with.
-static void FlushScenePass(QORGFX& g)
-{
-    QORGFX_LOCAL& l = *g.Local;
-    int reuse = 2;
-    if (l.ReuseScene && l.ShownValid && l.SceneItemsExact && !l.ScenePassSent && l.ShownClear == g.ClearColor)
-        reuse = PassDirtyBoxes({l.ShownItems, l.ShownVerts, l.ShownMatrices}, {l.SceneItems, l.Verts, l.Matrices},
-                               g.ModeW, g.ModeH, 0, l.SceneBox, &l.Boxes);
-    if (reuse == 1 && !l.CutPasses) reuse = 2;
-    const bool whole = !l.ScenePassSent;
-    // NOTE: a pass that drew nothing leaves the scene its clear colour, which needs no storage
-    // (most screens draw only in the post pass); under a clear colour that is not opaque the
-    // post pass samples the scene every frame, so it stays.
-    const bool clearOnly = l.SceneClear && !l.ScenePassSent && (g.ClearColor >> 24) == 0xFF;
-    if (clearOnly) DropSceneStorage(g);
-    if (reuse == 2) {
-        if (!clearOnly && RenderSceneStorage(g)) {
-            if (l.ClearPending) ClearTarget(g);
-            SendPending(g);
-        }
-        if (l.ClearPending || !l.Cmds.empty() || l.ScenePassSent) SceneChanged(g, nullptr);
-    } else if (reuse == 1) {
-        if (!clearOnly && RenderSceneStorage(g)) SendInBoxes(g, l.Boxes);
-        l.ScenePassesCut += 1;
-        SceneChanged(g, &l.Boxes);
-    } else {
-        l.ScenePassesSkipped += 1;
-    }
-    l.ClearPending = false;
-    // A pass that went out in parts has lost its first part's lists.
-    l.ShownValid = whole && l.SceneItemsExact;
-    l.ShownItems.swap(l.SceneItems);
-    l.ShownVerts.swap(l.Verts);
-    l.ShownMatrices.swap(l.Matrices);
-    l.ShownClear = g.ClearColor;
-    l.SceneItems.clear();
-    l.SceneItemsExact = true;
-    l.ScenePassSent = false;
-    DropPending(g);
-}
-
-void RenderFlush(QORGFX& g) { Flush(g); }
 
 // Without storage nothing is bound: what is drawn in the scene makes it first.
 static void BindScene(QORGFX& g)
@@ -438,7 +209,7 @@ int QORGFX::BeginFrame()
         Local->ShownPostValid = false;
         Local->SceneChanged = 2;
     }
-    Flush(*this);
+    RenderFlush(*this);
     BindScene(*this);
     // A scene left as it was cleared (nothing is drawn in it on most screens) is not cleared
     // again: with a software rasteriser every full-screen pass costs.
@@ -456,14 +227,14 @@ int QORGFX::EndFrame()
 {
     if (FrameState != 1) return -1;
     FrameState = 2;
-    FlushScenePass(*this);
+    RenderFlushScenePass(*this);
     return 0;
 }
 
 int QORGFX::BeginPostFrame()
 {
     if (FrameState != 2) return -1;
-    Flush(*this);
+    RenderFlush(*this);
     BindBack(*this);
     Local->ClearPending = true;
     FrameState = 3;
@@ -500,14 +271,13 @@ int QORGFX::EndPostFrame()
 {
     if (FrameState != 3) return -1;
     QORGFX_LOCAL& l = *Local;
-    FlushPost(*this);
+    RenderFlushPost(*this);
     // NOTE: a frame the same as the one shown is not presented: a loop at rest then costs only
     // its updates and the recording, where the rasteriser would fill every pixel again.
     if (l.PostDrew) {
         // Only the boxes drawn again are presented where the display can present a part.
-        std::vector<gl::Box> parts;
-        if (!l.PostWhole)
-            for (const DIRTY_BOX& b : l.PostBoxes) parts.push_back({b.X, b.Y, b.W, b.H});
+        if (l.PostWhole) l.DeviceBoxes.clear();
+        const std::vector<gl::Box>& parts = l.PostWhole ? l.DeviceBoxes : RenderDeviceBoxes(l, l.PostBoxes);
         const int count = static_cast<int>(parts.size());
         if (l.DirectPost)
             gl::PresentBack(DeviceWindow, parts.data(), count);
@@ -541,7 +311,7 @@ int QORGFX::EndPostFrame()
     l.PostBoxes.clear();
     FrameState = 0;
     // The post pass's target stays bound, so a read-back sees the frame shown.
-    DropPending(*this);
+    RenderDropPending(*this);
     return 0;
 }
 
@@ -549,7 +319,7 @@ void QORGFX::ResetDevice()
 {
     // The context's objects are gone with it: the targets are made again.
     if (!Device) return;
-    Flush(*this);
+    RenderFlush(*this);
     ResetTargets(*this, ModeW, ModeH);
     SetDefaultView();
 }
@@ -558,7 +328,7 @@ void QORGFX::ChangeVideoMode(int w, int h, bool full)
 {
     if (w == ModeW && h == ModeH && full == ModeFull) return;
     std::printf("ChangeVideoMode...\n");
-    Flush(*this);
+    RenderFlush(*this);
     for (char const* step : {"1", "2", "3", "4", "5", "6", "7", "9", "10"}) std::printf("ChangeVideoMode...%s\n", step);
     ModeW = w;
     ModeH = h;
@@ -582,7 +352,7 @@ uint64_t QORGFX::DrawCalls() const { return Local->DrawCalls; }
 bool QORGFX::ReadPixels(bool scene, int x, int y, int w, int h, uint32_t* out)
 {
     if (!Device) return false;
-    Flush(*this);
+    RenderFlush(*this);
     if (scene && !RenderSceneStorage(*this)) return false;
     if (scene) BindScene(*this);
     else BindBack(*this);

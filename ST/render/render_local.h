@@ -2,6 +2,7 @@
 // command list that batches consecutive draws with the same texture and state.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct SCENE_ITEM {
 struct DIRTY_BOX {
     int X, Y, W, H;
 };
+
+// The box around both.
+inline DIRTY_BOX BoxAround(const DIRTY_BOX& a, const DIRTY_BOX& b)
+{
+    const int x0 = std::min(a.X, b.X), y0 = std::min(a.Y, b.Y);
+    return {x0, y0, std::max(a.X + a.W, b.X + b.W) - x0, std::max(a.Y + a.H, b.Y + b.H) - y0};
+}
 
 // A pass's primitives over the lists that hold their vertices and transforms.
 struct PASS_LISTS {
@@ -99,6 +107,7 @@ struct QORGFX_LOCAL {
     int SceneChanged = 2;
     DIRTY_BOX SceneBox = {0, 0, 0, 0};
     std::vector<DIRTY_BOX> Boxes;         // scratch: where a pass is drawn again
+    std::vector<platform::gl::Box> DeviceBoxes; // scratch: boxes in the device's terms
     // The frame target keeps what the last post pass drew, as the scene target does (off only
     // to compare).
     bool ReusePost = true;
@@ -132,6 +141,18 @@ struct TEXTURE;
 
 // Sends the pending commands to the device and deletes GL copies of freed textures.
 void RenderFlush(QORGFX& g);
+// The end of the scene pass: drawn whole, on the boxes where it differs, or not at all.
+void RenderFlushScenePass(QORGFX& g);
+// The post pass so far goes to the frame shown, where it differs from it.
+void RenderFlushPost(QORGFX& g);
+// Starts a new pending list; GL copies of freed textures go, and freed memory goes back.
+void RenderDropPending(QORGFX& g);
+// The scene target was drawn on, in the boxes or anywhere (null).
+void RenderSceneChanged(QORGFX& g, const std::vector<DIRTY_BOX>* boxes);
+// The scene target's storage goes; the scene stands for its clear colour.
+void RenderDropSceneStorage(QORGFX& g);
+// The boxes in the device's terms, in a list kept from frame to frame.
+const std::vector<platform::gl::Box>& RenderDeviceBoxes(QORGFX_LOCAL& l, const std::vector<DIRTY_BOX>& boxes);
 // Makes the scene target's storage if it has none, holding what the scene stands for (its
 // clear colour); the bound target stays bound. False when it cannot be made.
 bool RenderSceneStorage(QORGFX& g);

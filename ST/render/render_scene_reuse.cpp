@@ -21,7 +21,7 @@ constexpr int kTile = 32;
 constexpr float kMargin = 2.0f;
 // Changes over more of the target than this are drawn whole: the cut saves too little.
 constexpr float kMostCut = 0.6f;
-// More boxes than this are joined: each is a pass over every command.
+// More boxes than this are joined: each is another pass over the commands that reach it.
 constexpr size_t kMostBoxes = 32;
 // More than this are drawn as the one box around them.
 constexpr size_t kMostJoined = 160;
@@ -97,22 +97,17 @@ void MarkItem(const PASS& pass, const SCENE_ITEM& it, TILES* tiles)
     if (it.Prim != platform::gl::PRIM_POINTS) tiles->Mark(lo[0] - reach, lo[1] - reach, hi[0] + reach, hi[1] + reach);
 }
 
-DIRTY_BOX Around(const DIRTY_BOX& a, const DIRTY_BOX& b)
-{
-    const int x0 = std::min(a.X, b.X), y0 = std::min(a.Y, b.Y);
-    return {x0, y0, std::max(a.X + a.W, b.X + b.W) - x0, std::max(a.Y + a.H, b.Y + b.H) - y0};
-}
-
 int64_t Area(const DIRTY_BOX& b) { return static_cast<int64_t>(b.W) * b.H; }
 
 // Too many boxes: the two whose joining adds the least area are joined, until few enough are
-// left (each box costs a pass over every command). Past a few dozen, the one box around them.
+// left (each box costs another pass over the commands that reach it). Past kMostJoined, the
+// one box around them all.
 void JoinBoxes(std::vector<DIRTY_BOX>* boxes)
 {
     std::vector<DIRTY_BOX>& b = *boxes;
     if (b.size() > kMostJoined) {
         DIRTY_BOX all = b.front();
-        for (const DIRTY_BOX& x : b) all = Around(all, x);
+        for (const DIRTY_BOX& x : b) all = BoxAround(all, x);
         b.assign(1, all);
         return;
     }
@@ -121,14 +116,14 @@ void JoinBoxes(std::vector<DIRTY_BOX>* boxes)
         int64_t best = INT64_MAX;
         for (size_t i = 0; i < b.size(); ++i)
             for (size_t j = i + 1; j < b.size(); ++j) {
-                const int64_t extra = Area(Around(b[i], b[j])) - Area(b[i]) - Area(b[j]);
+                const int64_t extra = Area(BoxAround(b[i], b[j])) - Area(b[i]) - Area(b[j]);
                 if (extra < best) {
                     best = extra;
                     bi = i;
                     bj = j;
                 }
             }
-        b[bi] = Around(b[bi], b[bj]);
+        b[bi] = BoxAround(b[bi], b[bj]);
         b.erase(b.begin() + static_cast<std::ptrdiff_t>(bj));
     }
 }
