@@ -6,7 +6,8 @@ namespace platform {
 // Buffers of a megabyte and more (pictures, masks, the software renderer's textures and
 // scenes) are mapped from the system each time and go back to it when freed. By default the
 // C library raises that bound to the size of the largest such buffer freed so far and from
-// then on keeps them in its heap, where freed ones stay counted to the process.
+// then on keeps them in its heap, where freed ones stay counted to the process. Free space at
+// the top of a heap is kept up to a few megabytes (ReturnFreeMemory gives it back).
 void MapLargeBuffers();
 
 // Hands the free pages inside the C library's heaps (every thread's) back to the system: after

@@ -267,6 +267,27 @@ int QORGFX::BeginPostFrame()
     return 0;
 }
 
+namespace {
+
+// About a megabyte of the software driver's scene memory for every 16 draws; the pointer
+// moving over a menu draws some 200 in a frame, a menu at rest under 20.
+constexpr uint64_t kBusyFrameDraws = 64;
+constexpr int kQuietFramesBeforeReturn = 90;
+
+void GiveBackSceneMemoryWhenQuiet(QORGFX_LOCAL& l)
+{
+    const uint64_t draws = l.DrawCalls - l.DrawCallsBefore;
+    l.DrawCallsBefore = l.DrawCalls;
+    if (draws >= kBusyFrameDraws) {
+        l.QuietFrames = 0;
+    } else if (l.QuietFrames >= 0 && ++l.QuietFrames >= kQuietFramesBeforeReturn) {
+        platform::ReturnFreeMemory();
+        l.QuietFrames = -1;
+    }
+}
+
+} // namespace
+
 int QORGFX::EndPostFrame()
 {
     if (FrameState != 3) return -1;
@@ -310,6 +331,7 @@ int QORGFX::EndPostFrame()
     l.PostWhole = false;
     l.PostBoxes.clear();
     FrameState = 0;
+    GiveBackSceneMemoryWhenQuiet(l);
     // The post pass's target stays bound, so a read-back sees the frame shown.
     RenderDropPending(*this);
     return 0;
