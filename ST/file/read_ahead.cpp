@@ -20,6 +20,7 @@
 #include "ST/file/file_local.h"
 #include "ST/file/read_ahead.h"
 #include "ST/platform/image_sdl.h"
+#include "ST/platform/memory.h"
 #include "ST/platform/thread.h"
 
 namespace QOR {
@@ -30,6 +31,9 @@ using filedetail::PACK_FILE;
 
 // More helpers than this only share the same few pictures.
 constexpr unsigned kMaxHelpers = 4;
+
+// Pictures handed over between two returns of free memory to the system (see TakeReadAhead).
+constexpr size_t kReturnBytes = size_t{2} << 20;
 
 struct ENTRY {
     PACK_FILE File;
@@ -52,6 +56,7 @@ struct READ_AHEAD {
     std::vector<PACK_KEY> Packs;
     std::vector<std::string> Names;   // the packs' paths and passwords, owned
     std::vector<std::thread> Helpers;
+    size_t Handed = 0;   // bytes of the pictures handed over since memory last went back
 };
 
 READ_AHEAD* g_ahead = nullptr;
@@ -222,11 +227,20 @@ bool TakeReadAhead(const PACK_FILE& file, int64_t index, char const* password, u
     uint8_t* copy = new (std::nothrow) uint8_t[size + 1];
     if (!copy) return false;
     std::memcpy(copy, e->Bytes.get(), static_cast<size_t>(size));
+    a.Handed += e->Picture->Pixels.size() * sizeof(uint32_t);
+    const bool giveBack = a.Handed >= kReturnBytes;
+    if (giveBack) a.Handed = 0;
     // Taken once: the pixels go with these bytes, and a picture loaded again is read anew,
     // so the read-ahead holds no second copy of what is already in textures.
     platform::LendDecoded(copy, static_cast<size_t>(size), std::move(e->Picture));
     e->Bytes.reset();
     *out = copy;
+    lock.unlock();
+    life.unlock();
+    // NOTE: the pictures taken before were copied into textures and freed, but in the
+    // helpers' heaps, where they would stay counted to the process beside their copies until
+    // the menu is drawn: the start's highest memory.
+    if (giveBack) platform::ReturnFreeMemory();
     return true;
 }
 

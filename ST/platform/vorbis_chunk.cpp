@@ -97,6 +97,10 @@ Mix_Chunk* DecodeVorbisChunk(const void* data, size_t size)
             return nullptr;
         }
         bytes = static_cast<Uint32>(cvt.len_cvt);
+        // The conversion works in place with room for its widest step (float samples): the
+        // chunk keeps only what it came to.
+        if (bytes < length * static_cast<size_t>(cvt.len_mult))
+            if (auto* fitted = static_cast<Uint8*>(SDL_realloc(buffer, bytes ? bytes : 1))) buffer = fitted;
     }
     auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
     if (!chunk) {

@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -186,6 +187,18 @@ inline void PrintMemory(const char* where, const MEMORY& m)
         std::printf("  on a quiet machine: not known (the page frames need root)\n");
 }
 
+// What the C library's allocator holds: in use, free inside its heaps, and mapped on its own.
+inline void PrintHeap(const char* where)
+{
+    const struct mallinfo2 i = mallinfo2();
+    const double mib = 1024.0 * 1024.0;
+    std::printf("allocator, %s: in use %.1f MiB (%.1f of it in %zu own maps), free in its heaps %.1f MiB "
+                "(%.1f at the top of the main heap), heaps %.1f MiB\n",
+                where, static_cast<double>(i.uordblks + i.hblkhd) / mib, static_cast<double>(i.hblkhd) / mib,
+                i.hblks, static_cast<double>(i.fordblks) / mib, static_cast<double>(i.keepcost) / mib,
+                static_cast<double>(i.arena) / mib);
+}
+
 // The n mappings holding the most private memory, largest first.
 inline void PrintMaps(const char* where, int n)
 {
@@ -213,6 +226,21 @@ inline void PrintMaps(const char* where, int n)
             maps.back().Kb += std::atof(line.c_str() + colon + 1);
         }
     }
+    // By kind: the C library's main heap, the other anonymous maps (thread heaps, large
+    // buffers, stacks, the driver's own), the GL code library, the GL driver, other files.
+    std::map<std::string, double> kinds;
+    for (const MAP& m : maps) {
+        const std::string& n = m.Name;
+        const char* kind = n.rfind("[heap]", 0) == 0                  ? "main heap"
+                           : n.rfind("[anonymous]", 0) == 0 || n[0] == '[' ? "anonymous"
+                           : memdetail::IsGlCode(n)                   ? "libLLVM"
+                           : n.find("_dri.so") != std::string::npos   ? "GL driver"
+                                                                      : "other files";
+        kinds[kind] += m.Kb / 1024.0;
+    }
+    std::printf("private memory by kind, %s:", where);
+    for (const auto& [kind, mib] : kinds) std::printf(" %s %.1f,", kind.c_str(), mib);
+    std::printf(" MiB\n");
     std::sort(maps.begin(), maps.end(), [](const MAP& a, const MAP& b) { return a.Kb > b.Kb; });
     std::printf("largest private mappings, %s:\n", where);
     for (int i = 0; i < n && i < static_cast<int>(maps.size()); ++i)

@@ -13,8 +13,9 @@
 //                   the main menu, with every piece landed and on the menu again after the
 //                   game, with the share of the GL code library (private only while no other
 //                   process maps it: the processes that do are named) and the figure on a
-//                   quiet machine, and the peak resident size of the run. --maps N lists the
-//                   N largest mappings at each point.
+//                   quiet machine, and the peak resident size of the run; at each point also
+//                   what the C library's allocator holds in use and free. --maps N lists the
+//                   private memory by kind of mapping and the N largest mappings.
 // Usage: gamebench [--data DIR] [--size WxH] [--maps N] [--full]   (needs a display; Xvfb works)
 // The game starts as on a player's first start, from a window (game.xml says so) that the new
 // player's settings turn full screen; --full starts as a later start does, full screen already.
@@ -72,6 +73,14 @@ double CpuSeconds()
 void Turn()
 {
     Game->Step();
+}
+
+// Ten turns of the shell's own loop with its waits, before memory is read: the frames are
+// drawn at the loop's pace, so what a screen gave up is really let go (unpaced turns may draw
+// no frame at all, and GL copies of freed textures go only when one is drawn).
+void Settle()
+{
+    for (int i = 0; i < 10; ++i) Game->Turn();
 }
 
 bool TurnUntil(bool (*done)(), double seconds)
@@ -163,11 +172,12 @@ int main(int argc, char** argv)
     parts.FirstFrame = GAME::SteadyMs() - GAME::HandedOverMs;
 
     // The menu settled: its textures made and drawn.
-    for (int i = 0; i < 10; ++i) Turn();
+    Settle();
     const bench::MEMORY menuMemory = bench::ProcessMemory();
     rusage menuRu{};
     getrusage(RUSAGE_SELF, &menuRu);
     bench::PrintMaps("main menu", maps);
+    bench::PrintHeap("main menu");
 
     // The menu's picture (the first category's second, a 16:9 one) on the piece-count strip at
     // its largest count (15 pieces along the shorter side: 405 pieces at 16:9, 300 at 4:3), then OK.
@@ -199,9 +209,10 @@ int main(int argc, char** argv)
     }
     Turn();
     const double landedMs = Ms(c0, Clock::now());
-    for (int i = 0; i < 10; ++i) Turn();
+    Settle();
     const bench::MEMORY playMemory = bench::ProcessMemory();
     bench::PrintMaps("405 pieces on the table", maps);
+    bench::PrintHeap("405 pieces on the table");
 
     // Focus lost: the loop only waits for the window's news.
     Game->Paused = 1;
@@ -227,9 +238,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the game did not go back to the menu\n");
         return 1;
     }
-    for (int i = 0; i < 10; ++i) Turn();
+    Settle();
     const bench::MEMORY againMemory = bench::ProcessMemory();
     bench::PrintMaps("main menu after the game", maps);
+    bench::PrintHeap("main menu after the game");
 
     std::printf("window %d x %d, %s\n", w, h, full ? "started full screen" : "started as a window, then full screen");
     std::printf("launch to menu (splash pauses left out): %.0f ms\n", launchMs);

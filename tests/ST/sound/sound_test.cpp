@@ -17,6 +17,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "ST/platform/audio.h"
 #include "ST/platform/thread.h"
 #include "ST/platform/vorbis_stream.h"
@@ -171,6 +175,10 @@ TEST_F(Sound, OggVorbisDecodesToTheMixersFormat)
     size_t bytes = 0;
     EXPECT_NEAR(loudness(whole, &bytes), 0.5 * 32767 / std::sqrt(2.0), 2000);
     EXPECT_EQ(bytes, 11025u * 2 * 2);
+#if defined(__GLIBC__)
+    // The room the conversion needed on the way is not kept with the samples.
+    EXPECT_LT(malloc_usable_size(const_cast<void*>(platform::ChunkSamples(whole->Chunk, &bytes))), bytes + 4096);
+#endif
 
     std::vector<char> cut(ogg.begin(), ogg.begin() + static_cast<long>(ogg.size() / 2));
     ST_A* half = ss->GetSound(cut.data(), static_cast<unsigned>(cut.size()));
