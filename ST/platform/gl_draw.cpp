@@ -109,14 +109,19 @@ int DrawInBoxes(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, in
 
 namespace {
 
-// Atlas cells' coordinates (0..1 over the cell) made atlas coordinates, in a copy.
+// Atlas cells' coordinates (0..1 over the cell) made atlas coordinates, in a copy. Where an
+// atlas keeps only windows of its cells, a command any of whose primitives reaches past its
+// window (where a whole cell is transparent) samples through the clamp to the window; the
+// others keep the plain program, which software GL runs much faster.
 const Vertex* PlaceInAtlases(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount)
 {
     std::vector<Vertex>& placed = g.placed;
+    g.clamped.assign(static_cast<size_t>(cmdCount), 0);
     bool any = false;
     for (int i = 0; i < cmdCount && !any; ++i) any = cmds[i].atlas != 0;
     if (!any) return vertices;
     placed.assign(vertices, vertices + vertexCount);
+    bool clamps = false;
     for (int i = 0; i < cmdCount; ++i) {
         const DrawCmd& c = cmds[i];
         if (!c.atlas) continue;
@@ -124,14 +129,60 @@ const Vertex* PlaceInAtlases(const Vertex* vertices, int vertexCount, const Draw
         if (it == g.atlases.end()) continue;
         const Atlas& a = it->second;
         const float sw = 1.0f / a.width, sh = 1.0f / a.height;
+        if (a.windows.empty()) {
+            for (int k = c.first; k < c.first + c.count; ++k) {
+                Vertex& v = placed[k];
+                const int x0 = v.slot % a.cols * (a.w + 2) + 1, y0 = v.slot / a.cols * (a.h + 2) + 1;
+                v.u = (static_cast<float>(x0) + v.u * a.w) * sw;
+                v.v = (static_cast<float>(y0) + v.v * a.h) * sh;
+                v.slot = 0;
+            }
+            continue;
+        }
+        const int cells = static_cast<int>(a.windows.size());
+        const int per = c.prim == PRIM_QUADS ? 4 : 1;
+        bool reach = c.prim == PRIM_POINTS;
+        for (int first = c.first; first + per <= c.first + c.count; first += per) {
+            // Texel coordinates within which every sample stays in the window, outer rim aside.
+            float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+            const AtlasWindow* o = nullptr;
+            for (int k = first; k < first + per; ++k) {
+                Vertex& v = placed[k];
+                const int cell = v.slot >= 0 && v.slot < cells ? v.slot : 0;
+                o = &a.windows[static_cast<size_t>(cell)];
+                const float tu = static_cast<float>(o->ax - o->x0) + v.u * a.w;
+                const float tv = static_cast<float>(o->ay - o->y0) + v.v * a.h;
+                lo[0] = std::fmin(lo[0], tu);
+                hi[0] = std::fmax(hi[0], tu);
+                lo[1] = std::fmin(lo[1], tv);
+                hi[1] = std::fmax(hi[1], tv);
+                v.u = tu * sw;
+                v.v = tv * sh;
+                v.slot = cell;
+            }
+            reach = reach || lo[0] < static_cast<float>(o->ax + 1) || lo[1] < static_cast<float>(o->ay + 1) ||
+                    hi[0] > static_cast<float>(o->ax + o->x1 - o->x0 - 1) ||
+                    hi[1] > static_cast<float>(o->ay + o->y1 - o->y0 - 1);
+        }
+        for (int k = c.first; k < c.first + c.count; ++k) placed[k].slot = reach ? placed[k].slot : 0;
+        if (!reach) continue;
+        g.clamped[static_cast<size_t>(i)] = 1;
+        if (!clamps) g.clamps.assign(static_cast<size_t>(vertexCount) * 4, 0.0f);
+        clamps = true;
+        // A sample clamped one texel into the window reads the two transparent texels of its
+        // rim, never a neighbour's.
         for (int k = c.first; k < c.first + c.count; ++k) {
             Vertex& v = placed[k];
-            const int x0 = v.slot % a.cols * (a.w + 2) + 1, y0 = v.slot / a.cols * (a.h + 2) + 1;
-            v.u = (static_cast<float>(x0) + v.u * a.w) * sw;
-            v.v = (static_cast<float>(y0) + v.v * a.h) * sh;
+            const AtlasWindow& o = a.windows[static_cast<size_t>(v.slot)];
+            float* q = &g.clamps[static_cast<size_t>(k) * 4];
+            q[0] = static_cast<float>(o.ax + 1) * sw;
+            q[1] = static_cast<float>(o.ay + 1) * sh;
+            q[2] = static_cast<float>(o.ax + o.x1 - o.x0 - 1) * sw;
+            q[3] = static_cast<float>(o.ay + o.y1 - o.y0 - 1) * sh;
             v.slot = 0;
         }
     }
+    if (!clamps) g.clamps.clear();
     return placed.data();
 }
 
@@ -192,6 +243,17 @@ int DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int 
               const Box* boxes, int boxCount, uint32_t clear)
 {
     vertices = PlaceInAtlases(vertices, vertexCount, cmds, cmdCount);
+    if (!g.clamps.empty()) {
+        const size_t cb = g.clamps.size() * sizeof(float);
+        glBindBuffer(GL_ARRAY_BUFFER, g.clampVbo);
+        if (cb > g.clampBytes) g.clampBytes = cb * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.clampBytes), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(cb), g.clamps.data());
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+        glEnableVertexAttribArray(4);
+    } else {
+        glDisableVertexAttribArray(4);
+    }
     size_t bytes = static_cast<size_t>(vertexCount) * sizeof(Vertex);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     // A fresh store each time lets the driver keep drawing from the old one.
@@ -246,7 +308,8 @@ int RunCommands(const DrawCmd* cmds, int cmdCount, const float* matrices, const 
     for (GLuint& b : bound) b = ~0u;
     for (int i = 0; i < cmdCount; ++i) {
         const DrawCmd& c = cmds[i];
-        int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0));
+        int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0)) |
+                (g.clamped[static_cast<size_t>(i)] ? 8 : 0);
         if ((box && !Reaches(reaches[static_cast<size_t>(i)], *box)) || !ProgramReady(v)) {
             if (c.prim == PRIM_QUADS) indexAt += static_cast<size_t>(c.count / 4 * 6);
             continue;

@@ -21,13 +21,19 @@ struct Program {
     bool failed = false;      // could not be built: never tried again
 };
 
-// Variants: bit 0 ADD, bit 1 MULTI, bit 2 POINT.
-constexpr int kVariants = 8;
+// Variants: bit 0 ADD, bit 1 MULTI, bit 2 POINT, bit 3 CLAMP (atlas cells kept as windows).
+constexpr int kVariants = 16;
 
 // Where an atlas keeps its cells: a grid of cols columns, each cell w x h texels inside a
-// border of one texel that holds copies of the opposite edges.
+// border of one texel that holds copies of the opposite edges; or, where windows is not
+// empty, only a window of each cell (texels [x0, x1) x [y0, y1) of it, whose outer two rows
+// and columns are transparent, as is all of the cell outside it) at (ax, ay) of the atlas.
+struct AtlasWindow {
+    int ax, ay, x0, y0, x1, y1;
+};
 struct Atlas {
     int w = 0, h = 0, cols = 1, width = 0, height = 0;
+    std::vector<AtlasWindow> windows;
 };
 
 struct State {
@@ -40,6 +46,12 @@ struct State {
     // Scratch: a batch's vertices with atlas coordinates, a border column of an atlas cell.
     std::vector<Vertex> placed;
     std::vector<uint32_t> framed;
+    // Scratch: by command, whether it samples through the clamp; by vertex, its cell's window
+    // as texture coordinates the samples are clamped to (left, top, right, bottom).
+    std::vector<char> clamped;
+    std::vector<float> clamps;
+    GLuint clampVbo = 0;
+    size_t clampBytes = 0;
     // By filter; the second three clamp to the edge (for atlases).
     GLuint samplers[6] = {0, 0, 0, 0, 0, 0};
     bool haveSamplers = false;
