@@ -288,9 +288,10 @@ int AtlasColumns(int cw, int ch, int n, int limit)
 
 namespace {
 
-// Transparent texels kept around a window: a clamped sample there reads only zeros, for point
-// and linear filtering alike, whatever the rounding of its coordinate.
-constexpr int kRim = 2;
+// Transparent texels kept around a window. A point sample within kAtlasInset of its edge
+// reads as transparent, which it is on a cell of its own; a sample further in, point or
+// linear, reads no neighbour's texels, whatever the rounding of its coordinate.
+constexpr int kRim = 2 * kAtlasInset;
 
 // Whole cells in a grid, each inside its border; false when they do not fit.
 bool LayWholeCells(Atlas& a, int cells)
@@ -416,10 +417,13 @@ void EndRead()
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.framebuffer);
 }
 
-// A cell whose pixels reach past its window: the atlas moves to whole cells, each cell's
-// window written into it with zeros around, so that nothing written before is lost.
-bool ToWholeCells(GLuint texture, Atlas& a)
+} // namespace
+
+// Each cell's window is written into its whole cell with zeros around, so that nothing
+// written before is lost.
+bool AtlasToWholeCells(GLuint texture, Atlas& a)
 {
+    if (a.windows.empty()) return false;
     const int cells = static_cast<int>(a.windows.size());
     std::vector<uint32_t> old(static_cast<size_t>(a.width) * a.height);
     const bool read = BeginRead(texture);
@@ -442,8 +446,6 @@ bool ToWholeCells(GLuint texture, Atlas& a)
     a = std::move(whole);
     return true;
 }
-
-} // namespace
 
 uint32_t CreateAtlas(int w, int h, int cells, const int* windows)
 {
@@ -489,8 +491,9 @@ void UpdateAtlasCell(uint32_t texture, int cell, int w, int h, const uint32_t* p
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
             return;
         }
+        // A cell whose pixels reach past its window (or are not known to keep to it).
         std::fprintf(stderr, "atlas: a cell's pixels reach past its window; whole cells are kept\n");
-        if (!ToWholeCells(texture, a)) return;
+        if (!AtlasToWholeCells(texture, a)) return;
     }
     glBindTexture(GL_TEXTURE_2D, texture);
     UploadWholeCell(a, cell, pixels);

@@ -109,19 +109,68 @@ int DrawInBoxes(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, in
 
 namespace {
 
+// The window of a vertex's cell, on an atlas that keeps windows.
+const AtlasWindow& WindowOf(const Atlas& a, const Vertex& v)
+{
+    const int cells = static_cast<int>(a.windows.size());
+    return a.windows[static_cast<size_t>(v.slot >= 0 && v.slot < cells ? v.slot : 0)];
+}
+
+// Texel coordinates in the atlas of a vertex on its cell's window.
+void WindowTexel(const Atlas& a, const Vertex& v, float out[2])
+{
+    const AtlasWindow& o = WindowOf(a, v);
+    out[0] = static_cast<float>(o.ax - o.x0) + v.u * a.w;
+    out[1] = static_cast<float>(o.ay - o.y0) + v.v * a.h;
+}
+
+// Whether any primitive of the command samples near or past the edge of its cell's window.
+bool ReachesPastWindows(const Atlas& a, const Vertex* vertices, const DrawCmd& c)
+{
+    if (c.prim == PRIM_POINTS) return true;
+    const int per = c.prim == PRIM_QUADS ? 4 : 2;
+    const float in = static_cast<float>(kAtlasInset);
+    for (int first = c.first; first + per <= c.first + c.count; first += per) {
+        float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+        for (int k = first; k < first + per; ++k) {
+            float t[2];
+            WindowTexel(a, vertices[k], t);
+            for (int e = 0; e < 2; ++e) {
+                lo[e] = std::fmin(lo[e], t[e]);
+                hi[e] = std::fmax(hi[e], t[e]);
+            }
+        }
+        const AtlasWindow& o = WindowOf(a, vertices[first]);
+        if (lo[0] < static_cast<float>(o.ax) + in || lo[1] < static_cast<float>(o.ay) + in ||
+            hi[0] > static_cast<float>(o.ax + o.x1 - o.x0) - in || hi[1] > static_cast<float>(o.ay + o.y1 - o.y0) - in)
+            return true;
+    }
+    return false;
+}
+
 // Atlas cells' coordinates (0..1 over the cell) made atlas coordinates, in a copy. Where an
-// atlas keeps only windows of its cells, a command any of whose primitives reaches past its
-// window (where a whole cell is transparent) samples through the clamp to the window; the
-// others keep the plain program, which software GL runs much faster.
+// atlas keeps only windows of its cells, a command any of whose primitives reaches past the
+// inside of its window (where a whole cell is transparent) draws with the program that makes
+// that transparent; the others keep the plain program, which software GL runs much faster.
 const Vertex* PlaceInAtlases(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount)
 {
     std::vector<Vertex>& placed = g.placed;
     g.clamped.assign(static_cast<size_t>(cmdCount), 0);
+    g.clamps.clear();
     bool any = false;
     for (int i = 0; i < cmdCount && !any; ++i) any = cmds[i].atlas != 0;
     if (!any) return vertices;
+    // NOTE: software GL filters on its fast path for the plain program only, and its other
+    // path gives other colours: a filtered draw past the windows makes the atlas keep whole
+    // cells again, which draw as before. Done first, for every command of the batch.
+    for (int i = 0; i < cmdCount; ++i) {
+        const DrawCmd& c = cmds[i];
+        if (!c.atlas || c.filter == FILTER_POINT) continue;
+        auto it = g.atlases.find(c.textures[0]);
+        if (it != g.atlases.end() && !it->second.windows.empty() && ReachesPastWindows(it->second, vertices, c))
+            AtlasToWholeCells(c.textures[0], it->second);
+    }
     placed.assign(vertices, vertices + vertexCount);
-    bool clamps = false;
     for (int i = 0; i < cmdCount; ++i) {
         const DrawCmd& c = cmds[i];
         if (!c.atlas) continue;
@@ -139,50 +188,28 @@ const Vertex* PlaceInAtlases(const Vertex* vertices, int vertexCount, const Draw
             }
             continue;
         }
-        const int cells = static_cast<int>(a.windows.size());
-        const int per = c.prim == PRIM_QUADS ? 4 : 1;
-        bool reach = c.prim == PRIM_POINTS;
-        for (int first = c.first; first + per <= c.first + c.count; first += per) {
-            // Texel coordinates within which every sample stays in the window, outer rim aside.
-            float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
-            const AtlasWindow* o = nullptr;
-            for (int k = first; k < first + per; ++k) {
-                Vertex& v = placed[k];
-                const int cell = v.slot >= 0 && v.slot < cells ? v.slot : 0;
-                o = &a.windows[static_cast<size_t>(cell)];
-                const float tu = static_cast<float>(o->ax - o->x0) + v.u * a.w;
-                const float tv = static_cast<float>(o->ay - o->y0) + v.v * a.h;
-                lo[0] = std::fmin(lo[0], tu);
-                hi[0] = std::fmax(hi[0], tu);
-                lo[1] = std::fmin(lo[1], tv);
-                hi[1] = std::fmax(hi[1], tv);
-                v.u = tu * sw;
-                v.v = tv * sh;
-                v.slot = cell;
-            }
-            reach = reach || lo[0] < static_cast<float>(o->ax + 1) || lo[1] < static_cast<float>(o->ay + 1) ||
-                    hi[0] > static_cast<float>(o->ax + o->x1 - o->x0 - 1) ||
-                    hi[1] > static_cast<float>(o->ay + o->y1 - o->y0 - 1);
+        const bool reach = ReachesPastWindows(a, vertices, c);
+        if (reach) {
+            g.clamped[static_cast<size_t>(i)] = 1;
+            if (g.clamps.empty()) g.clamps.assign(static_cast<size_t>(vertexCount) * 4, 0.0f);
         }
-        for (int k = c.first; k < c.first + c.count; ++k) placed[k].slot = reach ? placed[k].slot : 0;
-        if (!reach) continue;
-        g.clamped[static_cast<size_t>(i)] = 1;
-        if (!clamps) g.clamps.assign(static_cast<size_t>(vertexCount) * 4, 0.0f);
-        clamps = true;
-        // A sample clamped one texel into the window reads the two transparent texels of its
-        // rim, never a neighbour's.
         for (int k = c.first; k < c.first + c.count; ++k) {
             Vertex& v = placed[k];
-            const AtlasWindow& o = a.windows[static_cast<size_t>(v.slot)];
-            float* q = &g.clamps[static_cast<size_t>(k) * 4];
-            q[0] = static_cast<float>(o.ax + 1) * sw;
-            q[1] = static_cast<float>(o.ay + 1) * sh;
-            q[2] = static_cast<float>(o.ax + o.x1 - o.x0 - 1) * sw;
-            q[3] = static_cast<float>(o.ay + o.y1 - o.y0 - 1) * sh;
+            const AtlasWindow& o = WindowOf(a, v);
+            float t[2];
+            WindowTexel(a, v, t);
+            v.u = t[0] * sw;
+            v.v = t[1] * sh;
             v.slot = 0;
+            if (!reach) continue;
+            // Where a sample reads as transparent.
+            float* q = &g.clamps[static_cast<size_t>(k) * 4];
+            q[0] = static_cast<float>(o.ax + kAtlasInset) * sw;
+            q[1] = static_cast<float>(o.ay + kAtlasInset) * sh;
+            q[2] = static_cast<float>(o.ax + o.x1 - o.x0 - kAtlasInset) * sw;
+            q[3] = static_cast<float>(o.ay + o.y1 - o.y0 - kAtlasInset) * sh;
         }
     }
-    if (!clamps) g.clamps.clear();
     return placed.data();
 }
 

@@ -24,10 +24,14 @@ struct Program {
 // Variants: bit 0 ADD, bit 1 MULTI, bit 2 POINT, bit 3 CLAMP (atlas cells kept as windows).
 constexpr int kVariants = 16;
 
+// Samples closer than this to the edge of an atlas cell's window read as transparent.
+constexpr int kAtlasInset = 1;
+
 // Where an atlas keeps its cells: a grid of cols columns, each cell w x h texels inside a
 // border of one texel that holds copies of the opposite edges; or, where windows is not
-// empty, only a window of each cell (texels [x0, x1) x [y0, y1) of it, whose outer two rows
-// and columns are transparent, as is all of the cell outside it) at (ax, ay) of the atlas.
+// empty, only a window of each cell (texels [x0, x1) x [y0, y1) of it, whose outer
+// 2 * kAtlasInset rows and columns are transparent, as is all of the cell outside it), at
+// (ax, ay) of the atlas.
 struct AtlasWindow {
     int ax, ay, x0, y0, x1, y1;
 };
@@ -80,6 +84,10 @@ struct State {
 
 // The one context's state; made, used and destroyed on the thread that draws.
 extern State g;
+
+// An atlas that keeps windows of its cells keeps whole cells from now on, with what was
+// written into them; false when it cannot (it is then as it was).
+bool AtlasToWholeCells(GLuint texture, Atlas& a);
 
 // The shader variants for a GLSL version line: the plain one now, false (after a console
 // line) when it fails; the others are built when first used.

@@ -11,7 +11,7 @@ namespace {
 
 // Shader variants, chosen by #define lines: MULTI (several textures, picked per vertex),
 // ADD (colour = texture + diffuse), POINT (texture coordinates from the point sprite), CLAMP
-// (samples kept within the window of an atlas cell, given per vertex).
+// (transparent outside the window of an atlas cell, given per vertex).
 // NOTE: the plain variant stays a bare texture-times-colour shader with no flat input:
 // software GL then fills screen-aligned quads on its much faster span path.
 char const* const kVertexShader = R"(
@@ -86,7 +86,11 @@ vec4 Fetch(vec2 uv)
 #elif POINT
     return texture(uTex[0], gl_PointCoord);
 #elif CLAMP
-    return texture(uTex[0], clamp(uv, vClamp.xy, vClamp.zw));
+    // Sampled where it is, as the plain program does (software GL filters computed coordinates
+    // otherwise than interpolated ones); transparent near and past the window's edge, where
+    // the filter could reach a neighbour's texels and a cell of its own has none with alpha.
+    vec4 t = texture(uTex[0], uv);
+    return all(greaterThanEqual(uv, vClamp.xy)) && all(lessThanEqual(uv, vClamp.zw)) ? t : vec4(0.0);
 #else
     return texture(uTex[0], uv);
 #endif
