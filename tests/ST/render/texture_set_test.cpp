@@ -17,6 +17,23 @@ using testsupport::MakeQuad;
 
 namespace {
 
+// Two frames of the same drawing: pixels drawn (not the black clear) in the first, pixels that
+// differ, and the largest difference of a channel.
+struct ShotDifference {
+    int Drawn = 0, Differ = 0, Most = 0;
+};
+ShotDifference Compare(const std::vector<uint32_t> (&shots)[2])
+{
+    ShotDifference d;
+    for (size_t i = 0; i < shots[0].size(); ++i) {
+        d.Drawn += shots[0][i] != 0xFF000000u;
+        if (shots[0][i] == shots[1][i]) continue;
+        ++d.Differ;
+        d.Most = std::max(d.Most, testsupport::ChannelDistance(shots[0][i], shots[1][i]));
+    }
+    return d;
+}
+
 uint32_t Colour(int i) { return 0xFF000000u | static_cast<uint32_t>(i * 12 + 10) << 16 | static_cast<uint32_t>(200 - i); }
 
 TEST(TextureSets, WithoutAWindowEachIsATextureOfItsOwn)
@@ -130,13 +147,8 @@ TEST_F(Sets, LookLikeSeparateTexturesWrappedTurnedAndFiltered)
             }));
             shots[k] = fx.Pixels;
         }
-        int drawn = 0, differ = 0, most = 0;
-        for (size_t i = 0; i < shots[0].size(); ++i) {
-            drawn += shots[0][i] != 0xFF000000u;
-            if (shots[0][i] == shots[1][i]) continue;
-            ++differ;
-            most = std::max(most, testsupport::ChannelDistance(shots[0][i], shots[1][i]));
-        }
+        const ShotDifference d = Compare(shots);
+        const int drawn = d.Drawn, differ = d.Differ, most = d.Most;
         EXPECT_GT(drawn, 2000);
         EXPECT_LE(most, filtered ? 2 : 0) << "filtered " << filtered;
         EXPECT_LT(differ, filtered ? 20 : 1) << "filtered " << filtered;
@@ -185,16 +197,10 @@ TEST_F(Sets, KeptAsWindowsTheyLookTheSameAndReadBackWhole)
                 }));
                 shots[k] = fx.Pixels;
             }
-            int drawn = 0, differ = 0, most = 0;
-            for (size_t i = 0; i < shots[0].size(); ++i) {
-                drawn += shots[0][i] != 0xFF000000u;
-                if (shots[0][i] == shots[1][i]) continue;
-                ++differ;
-                most = std::max(most, testsupport::ChannelDistance(shots[0][i], shots[1][i]));
-            }
-            EXPECT_GT(drawn, 5000) << what;
-            EXPECT_LE(most, filtered ? 2 : 0) << what << " filtered " << filtered;
-            EXPECT_LT(differ, filtered ? 40 : 1) << what << " filtered " << filtered;
+            const ShotDifference d = Compare(shots);
+            EXPECT_GT(d.Drawn, 5000) << what;
+            EXPECT_LE(d.Most, filtered ? 2 : 0) << what << " filtered " << filtered;
+            EXPECT_LT(d.Differ, filtered ? 40 : 1) << what << " filtered " << filtered;
         }
     };
     // Given up after upload, each reads back whole, zero outside its box.
