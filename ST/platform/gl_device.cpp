@@ -290,7 +290,8 @@ namespace {
 
 // Transparent texels kept around a window. A point sample within kAtlasInset of its edge
 // reads as transparent, which it is on a cell of its own; a sample further in, point or
-// linear, reads no neighbour's texels, whatever the rounding of its coordinate.
+// linear, reads no neighbour's texels, whatever the rounding of its coordinate. A window
+// that reaches the edge of its cell has the border of a whole cell on that side instead.
 constexpr int kRim = 2 * kAtlasInset;
 
 // Whole cells in a grid, each inside its border; false when they do not fit.
@@ -338,8 +339,11 @@ bool LayWindows(Atlas& a, int cells, const int* windows)
         AtlasWindow& o = win[static_cast<size_t>(i)];
         if (b[2] > b[0] && b[3] > b[1]) o = {0, 0, b[0] - kRim, b[1] - kRim, b[2] + kRim, b[3] + kRim};
         else o = {0, 0, a.w / 2 - kRim, a.h / 2 - kRim, a.w / 2 + kRim, a.h / 2 + kRim};
-        // A window at the cell's edge would need the wrap of the opposite edge.
-        if (o.x0 < 0 || o.y0 < 0 || o.x1 > a.w || o.y1 > a.h) return false;
+        // A window that reaches the cell's edge stops there, with the border a whole cell has.
+        o.x0 = std::max(o.x0, -1);
+        o.y0 = std::max(o.y0, -1);
+        o.x1 = std::min(o.x1, a.w + 1);
+        o.y1 = std::min(o.y1, a.h + 1);
         area += static_cast<long long>(o.x1 - o.x0) * (o.y1 - o.y0);
         widest = std::max(widest, o.x1 - o.x0);
     }
@@ -438,9 +442,10 @@ bool AtlasToWholeCells(GLuint texture, Atlas& a)
     for (int i = 0; i < cells; ++i) {
         const AtlasWindow& o = a.windows[static_cast<size_t>(i)];
         std::fill(cell.begin(), cell.end(), 0u);
-        for (int y = o.y0; y < o.y1; ++y)
-            std::copy_n(old.data() + static_cast<size_t>(o.ay + y - o.y0) * a.width + o.ax, o.x1 - o.x0,
-                        cell.data() + static_cast<size_t>(y) * a.w + o.x0);
+        const int cx0 = std::max(o.x0, 0), cx1 = std::min(o.x1, a.w);
+        for (int y = std::max(o.y0, 0); y < std::min(o.y1, a.h); ++y)
+            std::copy_n(old.data() + static_cast<size_t>(o.ay + y - o.y0) * a.width + o.ax + cx0 - o.x0, cx1 - cx0,
+                        cell.data() + static_cast<size_t>(y) * a.w + cx0);
         UploadWholeCell(whole, i, cell.data());
     }
     a = std::move(whole);
@@ -480,15 +485,29 @@ void UpdateAtlasCell(uint32_t texture, int cell, int w, int h, const uint32_t* p
     if (!a.windows.empty()) {
         if (cell >= static_cast<int>(a.windows.size())) return;
         const AtlasWindow& o = a.windows[static_cast<size_t>(cell)];
+        // A side at the cell's edge has a border, not a rim.
         const bool inside = ink && (ink[2] <= ink[0] || ink[3] <= ink[1] ||
-                                    (ink[0] >= o.x0 + kRim && ink[1] >= o.y0 + kRim && ink[2] <= o.x1 - kRim &&
-                                     ink[3] <= o.y1 - kRim));
+                                    ((o.x0 < 0 || ink[0] >= o.x0 + kRim) && (o.y0 < 0 || ink[1] >= o.y0 + kRim) &&
+                                     (o.x1 > w || ink[2] <= o.x1 - kRim) && (o.y1 > h || ink[3] <= o.y1 - kRim)));
         if (inside) {
             glBindTexture(GL_TEXTURE_2D, texture);
-            glPixelStorei(GL_UNPACK_ROW_LENGTH, w);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, o.ax, o.ay, o.x1 - o.x0, o.y1 - o.y0, GL_BGRA,
-                            GL_UNSIGNED_INT_8_8_8_8_REV, pixels + static_cast<size_t>(o.y0) * w + o.x0);
-            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            const int ww = o.x1 - o.x0, wh = o.y1 - o.y0;
+            if (o.x0 >= 0 && o.y0 >= 0 && o.x1 <= w && o.y1 <= h) {
+                glPixelStorei(GL_UNPACK_ROW_LENGTH, w);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, o.ax, o.ay, ww, wh, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                                pixels + static_cast<size_t>(o.y0) * w + o.x0);
+                glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+                return;
+            }
+            // Border texels repeat the opposite edge, as a cell of its own that repeats reads.
+            std::vector<uint32_t>& framed = g.framed;
+            framed.resize(static_cast<size_t>(ww) * wh);
+            for (int y = 0; y < wh; ++y) {
+                const int sy = (o.y0 + y + h) % h;
+                for (int x = 0; x < ww; ++x)
+                    framed[static_cast<size_t>(y) * ww + x] = pixels[static_cast<size_t>(sy) * w + (o.x0 + x + w) % w];
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, 0, o.ax, o.ay, ww, wh, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, framed.data());
             return;
         }
         // A cell whose pixels reach past its window (or are not known to keep to it).
@@ -519,11 +538,13 @@ bool ReadTexture(uint32_t texture, int cell, int w, int h, uint32_t* out)
             // Outside its window a cell is transparent.
             const AtlasWindow& o = a.windows[static_cast<size_t>(cell)];
             std::fill(out, out + static_cast<size_t>(w) * h, 0u);
-            x = o.ax;
-            y = o.ay;
-            rw = o.x1 - o.x0;
-            rh = o.y1 - o.y0;
-            into = out + static_cast<size_t>(o.y0) * w + o.x0;
+            // Its texels in the cell, borders left out.
+            const int cx0 = std::max(o.x0, 0), cy0 = std::max(o.y0, 0);
+            x = o.ax + cx0 - o.x0;
+            y = o.ay + cy0 - o.y0;
+            rw = std::min(o.x1, w) - cx0;
+            rh = std::min(o.y1, h) - cy0;
+            into = out + static_cast<size_t>(cy0) * w + cx0;
         } else {
             x = cell % a.cols * (w + 2) + 1;
             y = cell / a.cols * (h + 2) + 1;

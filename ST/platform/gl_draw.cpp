@@ -124,12 +124,22 @@ void WindowTexel(const Atlas& a, const Vertex& v, float out[2])
     out[1] = static_cast<float>(o.ay - o.y0) + v.v * a.h;
 }
 
+// Atlas texels (left, top, right, bottom) within which a sample on the window reads its own
+// texels: kAtlasInset inside a rim, and up to the cell's edge where a border lies beyond it.
+void InsideWindow(const Atlas& a, const AtlasWindow& o, float out[4])
+{
+    const float in = static_cast<float>(kAtlasInset);
+    out[0] = static_cast<float>(o.ax) + (o.x0 < 0 ? 1.0f : in);
+    out[1] = static_cast<float>(o.ay) + (o.y0 < 0 ? 1.0f : in);
+    out[2] = static_cast<float>(o.ax + o.x1 - o.x0) - (o.x1 > a.w ? 1.0f : in);
+    out[3] = static_cast<float>(o.ay + o.y1 - o.y0) - (o.y1 > a.h ? 1.0f : in);
+}
+
 // Whether any primitive of the command samples near or past the edge of its cell's window.
 bool ReachesPastWindows(const Atlas& a, const Vertex* vertices, const DrawCmd& c)
 {
     if (c.prim == PRIM_POINTS) return true;
     const int per = c.prim == PRIM_QUADS ? 4 : 2;
-    const float in = static_cast<float>(kAtlasInset);
     for (int first = c.first; first + per <= c.first + c.count; first += per) {
         float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
         for (int k = first; k < first + per; ++k) {
@@ -140,10 +150,9 @@ bool ReachesPastWindows(const Atlas& a, const Vertex* vertices, const DrawCmd& c
                 hi[e] = std::fmax(hi[e], t[e]);
             }
         }
-        const AtlasWindow& o = WindowOf(a, vertices[first]);
-        if (lo[0] < static_cast<float>(o.ax) + in || lo[1] < static_cast<float>(o.ay) + in ||
-            hi[0] > static_cast<float>(o.ax + o.x1 - o.x0) - in || hi[1] > static_cast<float>(o.ay + o.y1 - o.y0) - in)
-            return true;
+        float inner[4];
+        InsideWindow(a, WindowOf(a, vertices[first]), inner);
+        if (lo[0] < inner[0] || lo[1] < inner[1] || hi[0] > inner[2] || hi[1] > inner[3]) return true;
     }
     return false;
 }
@@ -202,12 +211,18 @@ const Vertex* PlaceInAtlases(const Vertex* vertices, int vertexCount, const Draw
             v.v = t[1] * sh;
             v.slot = 0;
             if (!reach) continue;
-            // Where a sample reads as transparent.
+            // Where a sample reads as transparent; beyond a border, nowhere.
+            float inner[4];
+            InsideWindow(a, o, inner);
+            if (o.x0 < 0) inner[0] = -1e30f;
+            if (o.y0 < 0) inner[1] = -1e30f;
+            if (o.x1 > a.w) inner[2] = 1e30f;
+            if (o.y1 > a.h) inner[3] = 1e30f;
             float* q = &g.clamps[static_cast<size_t>(k) * 4];
-            q[0] = static_cast<float>(o.ax + kAtlasInset) * sw;
-            q[1] = static_cast<float>(o.ay + kAtlasInset) * sh;
-            q[2] = static_cast<float>(o.ax + o.x1 - o.x0 - kAtlasInset) * sw;
-            q[3] = static_cast<float>(o.ay + o.y1 - o.y0 - kAtlasInset) * sh;
+            q[0] = inner[0] * sw;
+            q[1] = inner[1] * sh;
+            q[2] = inner[2] * sw;
+            q[3] = inner[3] * sh;
         }
     }
     return placed.data();

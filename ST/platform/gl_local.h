@@ -31,7 +31,8 @@ constexpr int kAtlasInset = 1;
 // border of one texel that holds copies of the opposite edges; or, where windows is not
 // empty, only a window of each cell (texels [x0, x1) x [y0, y1) of it, whose outer
 // 2 * kAtlasInset rows and columns are transparent, as is all of the cell outside it), at
-// (ax, ay) of the atlas.
+// (ax, ay) of the atlas. A side at the cell's edge (x0 = -1, x1 = w + 1, the same for y) is
+// the one-texel border a whole cell has there.
 struct AtlasWindow {
     int ax, ay, x0, y0, x1, y1;
 };

@@ -157,14 +157,15 @@ TEST_F(Sets, LookLikeSeparateTexturesWrappedTurnedAndFiltered)
     for (uint32_t t : set) fx.Gfx.TextureFree(t);
 }
 
-TEST_F(Sets, KeptAsWindowsTheyLookTheSameAndReadBackWhole)
+TEST_F(Sets, KeptAsWindowsTheyDrawAsWholeCellsAndReadBackWhole)
 {
     // Three 40 x 30 members whose ink keeps to a box each, told beforehand, full of opaque and
     // half-transparent texels: GL keeps only the boxes, side by side, so a sample that strayed
     // out of its own would show a neighbour's texels. (Filtered and drawn smaller than they
     // are, the windows give way to whole cells.)
     constexpr int kW = 40, kH = 30;
-    const QOR::TEXTURE_INK boxes[3] = {{false, 5, 5, 35, 25}, {false, 10, 8, 28, 20}, {false, 12, 5, 26, 24}};
+    // The second and third reach the edges of their cells, where the filter wraps round.
+    const QOR::TEXTURE_INK boxes[3] = {{false, 5, 5, 35, 25}, {false, 0, 8, 18, 30}, {false, 22, 0, 40, 22}};
     std::vector<uint32_t> px[3];
     for (int m = 0; m < 3; ++m) {
         px[m].assign(kW * kH, 0u);
@@ -172,11 +173,12 @@ TEST_F(Sets, KeptAsWindowsTheyLookTheSameAndReadBackWhole)
             for (int x = boxes[m].X0; x < boxes[m].X1; ++x)
                 px[m][y * kW + x] = ((x + y) % 5 ? 0xFF000000u : 0x80000000u) | static_cast<uint32_t>(x * 7919 + y * 104729 + m * 31) % 0xFFFFFFu;
     }
-    uint32_t set[3], plain[3];
+    // Drawn as before: a set told nothing, kept as whole cells.
+    uint32_t set[3], whole[3];
     ASSERT_EQ(fx.Gfx.TextureCreateMany(kW, kH, 3, set, boxes), 3);
+    ASSERT_EQ(fx.Gfx.TextureCreateMany(kW, kH, 3, whole), 3);
     for (int m = 0; m < 3; ++m) {
-        plain[m] = fx.Gfx.TextureCreate(kW, kH);
-        std::copy(px[m].begin(), px[m].end(), fx.Gfx.TextureLock(plain[m]));
+        ASSERT_EQ(fx.Gfx.TextureWrite(whole[m], px[m].data(), false), 0);
         ASSERT_EQ(fx.Gfx.TextureWrite(set[m], px[m].data(), false), 0);
     }
     // Placed as the board places pieces, turned and scaled, and shrunk to a dot.
@@ -190,17 +192,21 @@ TEST_F(Sets, KeptAsWindowsTheyLookTheSameAndReadBackWhole)
                     fx.Gfx.SetAnisotropic(filtered);
                     for (int m = 0; m < 3; ++m)
                         for (const Draw& d : draws) {
-                            QOR::QOR4 q = MakeQuad(kW, kH, k ? tex[m] : plain[m]);
+                            QOR::QOR4 q = MakeQuad(kW, kH, k ? tex[m] : whole[m]);
                             fx.Gfx.RenderQOR4(&q, d.x + m * 3.0f, d.y + m * 2.0f, d.s, d.s, d.angle + m * 0.2f, kW / 2, kH / 2);
                         }
                     fx.Gfx.SetAnisotropic(false);
                 }));
                 shots[k] = fx.Pixels;
             }
+            // Coordinates within the two atlases round apart: point-sampled, a pixel centre on a
+            // texel edge can take the texel beside it; a stray sample would show on thousands.
             const ShotDifference d = Compare(shots);
             EXPECT_GT(d.Drawn, 5000) << what;
-            EXPECT_LE(d.Most, filtered ? 2 : 0) << what << " filtered " << filtered;
-            EXPECT_LT(d.Differ, filtered ? 40 : 1) << what << " filtered " << filtered;
+            if (filtered) {
+                EXPECT_LE(d.Most, 2) << what;
+            }
+            EXPECT_LT(d.Differ, filtered ? 40 : 5) << what << " filtered " << filtered;
         }
     };
     // Given up after upload, each reads back whole, zero outside its box.
@@ -220,7 +226,7 @@ TEST_F(Sets, KeptAsWindowsTheyLookTheSameAndReadBackWhole)
     ASSERT_EQ(fx.Gfx.TextureWrite(more[2], px[2].data(), false), 0);
     ASSERT_EQ(fx.Gfx.TextureWrite(more[1], px[1].data(), false), 0);
     compare(more, "moved to whole cells");
-    for (uint32_t t : plain) fx.Gfx.TextureFree(t);
+    for (uint32_t t : whole) fx.Gfx.TextureFree(t);
     for (uint32_t t : set) fx.Gfx.TextureFree(t);
     for (uint32_t t : more) fx.Gfx.TextureFree(t);
 }
