@@ -213,9 +213,14 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
     // (their GL storage is the slow part) while the other threads draw the mask and build the
     // first pieces.
     const CUT_LAYOUT l = ComputeCutLayout(ps.x, ps.y, MinCount, Distortion);
-    const ZRM::iPOINT tex = FitTextureSize(l, ComputeCutNodes(l));
+    const std::vector<ZRM::iPOINT> nodes = ComputeCutNodes(l);
+    const ZRM::iPOINT tex = FitTextureSize(l, nodes);
     const ZRM::iPOINT pieceSize(tex.x + 1, tex.y + 1);
     const int count = l.Cols * l.Rows;
+    // Where each piece can have ink: GL keeps only that much of each texture.
+    std::vector<QOR::TEXTURE_INK> reach(count);
+    const std::vector<PIECE_REACH> boxes = PieceTexelBoxes(l, nodes, pieceSize);
+    for (int i = 0; i < count; ++i) reach[i] = {false, boxes[i].X0, boxes[i].Y0, boxes[i].X1, boxes[i].Y1};
     std::vector<PIECE_JOB> jobs(count);
     // Read only: a picture already on screen is not uploaded again.
     const uint32_t* picture = qor->TextureLockRead(picTex);
@@ -268,7 +273,7 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
         built.set_value();
     }
 
-    if (qor->TextureCreateMany(pieceSize.x, pieceSize.y, count, out.Textures.data()) != count)
+    if (qor->TextureCreateMany(pieceSize.x, pieceSize.y, count, out.Textures.data(), reach.data()) != count)
         std::fill(out.Textures.begin(), out.Textures.end(), 0u);
     build->Deliver();
     // Every piece is delivered: the builders are at most finishing the picture's survey.

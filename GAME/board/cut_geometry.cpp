@@ -418,16 +418,15 @@ ZRM::iPOINT CheckedPieceSeed(const CUT_LAYOUT& layout, const ZRM::iPOINT* outlin
     return found;
 }
 
-ZRM::iPOINT FitTextureSize(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& nodes)
+std::vector<PIECE_REACH> PieceReaches(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& nodes)
 {
-    // Furthest reach of any piece from its cell centre: left/up and right/down.
-    int left = 0, right = 0, up = 0, down = 0;
+    std::vector<PIECE_REACH> out(static_cast<size_t>(l.Cols) * l.Rows, PIECE_REACH{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)});
     auto grow = [&](int c, int r, ZRM::iPOINT p) {
-        const ZRM::iPOINT centre = CellCentre(l, c, r);
-        left = std::max(left, centre.x - p.x);
-        right = std::max(right, p.x - centre.x);
-        up = std::max(up, centre.y - p.y);
-        down = std::max(down, p.y - centre.y);
+        PIECE_REACH& b = out[static_cast<size_t>(r) * l.Cols + c];
+        b.X0 = std::min(b.X0, p.x);
+        b.Y0 = std::min(b.Y0, p.y);
+        b.X1 = std::max(b.X1, p.x);
+        b.Y1 = std::max(b.Y1, p.y);
     };
     for (int r = 0; r < l.Rows; ++r)
         for (int c = 0; c < l.Cols; ++c)
@@ -445,6 +444,23 @@ ZRM::iPOINT FitTextureSize(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& 
         grow(c, r, Half(a, p[0]));
         grow(c, r, Half(p[6], b));
     });
+    return out;
+}
+
+ZRM::iPOINT FitTextureSize(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& nodes)
+{
+    // Furthest reach of any piece from its cell centre: left/up and right/down.
+    int left = 0, right = 0, up = 0, down = 0;
+    const std::vector<PIECE_REACH> reach = PieceReaches(l, nodes);
+    for (int r = 0; r < l.Rows; ++r)
+        for (int c = 0; c < l.Cols; ++c) {
+            const PIECE_REACH& b = reach[static_cast<size_t>(r) * l.Cols + c];
+            const ZRM::iPOINT centre = CellCentre(l, c, r);
+            left = std::max(left, centre.x - b.X0);
+            right = std::max(right, b.X1 - centre.x);
+            up = std::max(up, centre.y - b.Y0);
+            down = std::max(down, b.Y1 - centre.y);
+        }
     // A texture of width W centred on the cell reaches W - W/2 pixels to the left and W/2 - 1
     // to the right of the centre.
     auto need = [](int before, int after) { return 2 * std::max(before, after + 1); };
@@ -453,6 +469,25 @@ ZRM::iPOINT FitTextureSize(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& 
     if (w > size.x + 1) size.x = w - 1;
     if (h > size.y + 1) size.y = h - 1;
     return size;
+}
+
+std::vector<PIECE_REACH> PieceTexelBoxes(const CUT_LAYOUT& l, const std::vector<ZRM::iPOINT>& nodes,
+                                         ZRM::iPOINT pieceSize)
+{
+    std::vector<PIECE_REACH> boxes = PieceReaches(l, nodes);
+    // The soft edge reaches one pixel past the cut lines the piece keeps; one more for the
+    // truncation of the drawn points.
+    constexpr int kSpill = 2;
+    for (int r = 0; r < l.Rows; ++r)
+        for (int c = 0; c < l.Cols; ++c) {
+            PIECE_REACH& b = boxes[static_cast<size_t>(r) * l.Cols + c];
+            const ZRM::iPOINT centre = CellCentre(l, c, r);
+            // Texel 0 lies this many pixels left of (above) the centre.
+            const int ox = centre.x - (pieceSize.x - pieceSize.x / 2), oy = centre.y - (pieceSize.y - pieceSize.y / 2);
+            b = {std::max(0, b.X0 - kSpill - ox), std::max(0, b.Y0 - kSpill - oy),
+                 std::min(pieceSize.x, b.X1 + 1 + kSpill - ox), std::min(pieceSize.y, b.Y1 + 1 + kSpill - oy)};
+        }
+    return boxes;
 }
 
 ZRM::iPOINT PieceSeed(const CUT_LAYOUT& layout, const ZRM::iPOINT* o, int c, int r)

@@ -59,6 +59,18 @@ ZRM::iPOINT PieceSeed(const CUT_LAYOUT& layout, const ZRM::iPOINT* outline, int 
 ZRM::iPOINT CheckedPieceSeed(const CUT_LAYOUT& layout, const ZRM::iPOINT* outline, int c, int r,
                              const uint32_t* mask, ZRM::iPOINT size);
 
+// A box around a piece: in picture pixels (inclusive) from PieceReaches, in texels of its
+// texture ([X0, X1) x [Y0, Y1)) from PieceTexelBoxes.
+struct PIECE_REACH {
+    int X0, Y0, X1, Y1;
+};
+// Of every piece in grid order, the box of the points of its outline as the grid draws it.
+std::vector<PIECE_REACH> PieceReaches(const CUT_LAYOUT& layout, const std::vector<ZRM::iPOINT>& nodes);
+// Of every piece in grid order, the texels of its texture (pieceSize with the extra pixel) that
+// can have any alpha once it is built: its reach, the cut lines and the soft edge.
+std::vector<PIECE_REACH> PieceTexelBoxes(const CUT_LAYOUT& layout, const std::vector<ZRM::iPOINT>& nodes,
+                                         ZRM::iPOINT pieceSize);
+
 // The piece texture size (without its extra pixel) that holds every piece: the nominal size,
 // grown only where the last column or row or a tab reaches past it (extreme picture shapes).
 ZRM::iPOINT FitTextureSize(const CUT_LAYOUT& layout, const std::vector<ZRM::iPOINT>& nodes);

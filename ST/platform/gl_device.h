@@ -79,8 +79,13 @@ void DeleteTexture(uint32_t texture);
 // texture coordinates run 0..1 over its own texels, and filtering at its edges reads the
 // opposite edge, as a texture of its own that repeats would; coordinates outside 0..1 do not
 // repeat. A cell's pixels are undefined until written. 0 on failure.
-uint32_t CreateAtlas(int w, int h, int cells);
-void UpdateAtlasCell(uint32_t texture, int cell, int w, int h, const uint32_t* pixels);
+// windows, when given, holds four ints per cell: the texels [x0, x1) x [y0, y1) of the cell
+// that may have any alpha (none when empty). Where that saves room, the atlas keeps only
+// those of each cell, with two transparent texels around them; a cell draws the same.
+uint32_t CreateAtlas(int w, int h, int cells, const int* windows = nullptr);
+// ink, when given, is the box [x0, x1) x [y0, y1) of the pixels with any alpha; a cell whose
+// pixels do not keep to its window (or come without ink) makes the atlas keep whole cells.
+void UpdateAtlasCell(uint32_t texture, int cell, int w, int h, const uint32_t* pixels, const int* ink = nullptr);
 // Cells of w x h an atlas may have (the driver's texture size limit; 2048 x 2048 texels before
 // a context exists).
 int MaxAtlasCells(int w, int h);

@@ -109,13 +109,76 @@ int DrawInBoxes(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, in
 
 namespace {
 
-// Atlas cells' coordinates (0..1 over the cell) made atlas coordinates, in a copy.
+// The window of a vertex's cell, on an atlas that keeps windows.
+const AtlasWindow& WindowOf(const Atlas& a, const Vertex& v)
+{
+    const int cells = static_cast<int>(a.windows.size());
+    return a.windows[static_cast<size_t>(v.slot >= 0 && v.slot < cells ? v.slot : 0)];
+}
+
+// Texel coordinates in the atlas of a vertex on its cell's window.
+void WindowTexel(const Atlas& a, const Vertex& v, float out[2])
+{
+    const AtlasWindow& o = WindowOf(a, v);
+    out[0] = static_cast<float>(o.ax - o.x0) + v.u * a.w;
+    out[1] = static_cast<float>(o.ay - o.y0) + v.v * a.h;
+}
+
+// Atlas texels (left, top, right, bottom) within which a sample on the window reads its own
+// texels: kAtlasInset inside a rim, and up to the cell's edge where a border lies beyond it.
+void InsideWindow(const Atlas& a, const AtlasWindow& o, float out[4])
+{
+    const float in = static_cast<float>(kAtlasInset);
+    out[0] = static_cast<float>(o.ax) + (o.x0 < 0 ? 1.0f : in);
+    out[1] = static_cast<float>(o.ay) + (o.y0 < 0 ? 1.0f : in);
+    out[2] = static_cast<float>(o.ax + o.x1 - o.x0) - (o.x1 > a.w ? 1.0f : in);
+    out[3] = static_cast<float>(o.ay + o.y1 - o.y0) - (o.y1 > a.h ? 1.0f : in);
+}
+
+// Whether any primitive of the command samples near or past the edge of its cell's window.
+bool ReachesPastWindows(const Atlas& a, const Vertex* vertices, const DrawCmd& c)
+{
+    if (c.prim == PRIM_POINTS) return true;
+    const int per = c.prim == PRIM_QUADS ? 4 : 2;
+    for (int first = c.first; first + per <= c.first + c.count; first += per) {
+        float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+        for (int k = first; k < first + per; ++k) {
+            float t[2];
+            WindowTexel(a, vertices[k], t);
+            for (int e = 0; e < 2; ++e) {
+                lo[e] = std::fmin(lo[e], t[e]);
+                hi[e] = std::fmax(hi[e], t[e]);
+            }
+        }
+        float inner[4];
+        InsideWindow(a, WindowOf(a, vertices[first]), inner);
+        if (lo[0] < inner[0] || lo[1] < inner[1] || hi[0] > inner[2] || hi[1] > inner[3]) return true;
+    }
+    return false;
+}
+
+// Atlas cells' coordinates (0..1 over the cell) made atlas coordinates, in a copy. Where an
+// atlas keeps only windows of its cells, a command any of whose primitives reaches past the
+// inside of its window (where a whole cell is transparent) draws with the program that makes
+// that transparent; the others keep the plain program, which software GL runs much faster.
 const Vertex* PlaceInAtlases(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int cmdCount)
 {
     std::vector<Vertex>& placed = g.placed;
+    g.clamped.assign(static_cast<size_t>(cmdCount), 0);
+    g.clamps.clear();
     bool any = false;
     for (int i = 0; i < cmdCount && !any; ++i) any = cmds[i].atlas != 0;
     if (!any) return vertices;
+    // NOTE: software GL filters on its fast path for the plain program only, and its other
+    // path gives other colours: a filtered draw past the windows makes the atlas keep whole
+    // cells again, which draw as before. Done first, for every command of the batch.
+    for (int i = 0; i < cmdCount; ++i) {
+        const DrawCmd& c = cmds[i];
+        if (!c.atlas || c.filter == FILTER_POINT) continue;
+        auto it = g.atlases.find(c.textures[0]);
+        if (it != g.atlases.end() && !it->second.windows.empty() && ReachesPastWindows(it->second, vertices, c))
+            AtlasToWholeCells(c.textures[0], it->second);
+    }
     placed.assign(vertices, vertices + vertexCount);
     for (int i = 0; i < cmdCount; ++i) {
         const DrawCmd& c = cmds[i];
@@ -124,12 +187,42 @@ const Vertex* PlaceInAtlases(const Vertex* vertices, int vertexCount, const Draw
         if (it == g.atlases.end()) continue;
         const Atlas& a = it->second;
         const float sw = 1.0f / a.width, sh = 1.0f / a.height;
+        if (a.windows.empty()) {
+            for (int k = c.first; k < c.first + c.count; ++k) {
+                Vertex& v = placed[k];
+                const int x0 = v.slot % a.cols * (a.w + 2) + 1, y0 = v.slot / a.cols * (a.h + 2) + 1;
+                v.u = (static_cast<float>(x0) + v.u * a.w) * sw;
+                v.v = (static_cast<float>(y0) + v.v * a.h) * sh;
+                v.slot = 0;
+            }
+            continue;
+        }
+        const bool reach = ReachesPastWindows(a, vertices, c);
+        if (reach) {
+            g.clamped[static_cast<size_t>(i)] = 1;
+            if (g.clamps.empty()) g.clamps.assign(static_cast<size_t>(vertexCount) * 4, 0.0f);
+        }
         for (int k = c.first; k < c.first + c.count; ++k) {
             Vertex& v = placed[k];
-            const int x0 = v.slot % a.cols * (a.w + 2) + 1, y0 = v.slot / a.cols * (a.h + 2) + 1;
-            v.u = (static_cast<float>(x0) + v.u * a.w) * sw;
-            v.v = (static_cast<float>(y0) + v.v * a.h) * sh;
+            const AtlasWindow& o = WindowOf(a, v);
+            float t[2];
+            WindowTexel(a, v, t);
+            v.u = t[0] * sw;
+            v.v = t[1] * sh;
             v.slot = 0;
+            if (!reach) continue;
+            // Where a sample reads as transparent; beyond a border, nowhere.
+            float inner[4];
+            InsideWindow(a, o, inner);
+            if (o.x0 < 0) inner[0] = -1e30f;
+            if (o.y0 < 0) inner[1] = -1e30f;
+            if (o.x1 > a.w) inner[2] = 1e30f;
+            if (o.y1 > a.h) inner[3] = 1e30f;
+            float* q = &g.clamps[static_cast<size_t>(k) * 4];
+            q[0] = inner[0] * sw;
+            q[1] = inner[1] * sh;
+            q[2] = inner[2] * sw;
+            q[3] = inner[3] * sh;
         }
     }
     return placed.data();
@@ -192,6 +285,17 @@ int DrawBatch(const Vertex* vertices, int vertexCount, const DrawCmd* cmds, int 
               const Box* boxes, int boxCount, uint32_t clear)
 {
     vertices = PlaceInAtlases(vertices, vertexCount, cmds, cmdCount);
+    if (!g.clamps.empty()) {
+        const size_t cb = g.clamps.size() * sizeof(float);
+        glBindBuffer(GL_ARRAY_BUFFER, g.clampVbo);
+        if (cb > g.clampBytes) g.clampBytes = cb * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.clampBytes), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(cb), g.clamps.data());
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+        glEnableVertexAttribArray(4);
+    } else {
+        glDisableVertexAttribArray(4);
+    }
     size_t bytes = static_cast<size_t>(vertexCount) * sizeof(Vertex);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     // A fresh store each time lets the driver keep drawing from the old one.
@@ -246,7 +350,8 @@ int RunCommands(const DrawCmd* cmds, int cmdCount, const float* matrices, const 
     for (GLuint& b : bound) b = ~0u;
     for (int i = 0; i < cmdCount; ++i) {
         const DrawCmd& c = cmds[i];
-        int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0));
+        int v = (c.blend == 3 ? 1 : 0) | (c.prim == PRIM_POINTS ? 4 : (c.textureCount > 1 ? 2 : 0)) |
+                (g.clamped[static_cast<size_t>(i)] ? 8 : 0);
         if ((box && !Reaches(reaches[static_cast<size_t>(i)], *box)) || !ProgramReady(v)) {
             if (c.prim == PRIM_QUADS) indexAt += static_cast<size_t>(c.count / 4 * 6);
             continue;

@@ -21,13 +21,24 @@ struct Program {
     bool failed = false;      // could not be built: never tried again
 };
 
-// Variants: bit 0 ADD, bit 1 MULTI, bit 2 POINT.
-constexpr int kVariants = 8;
+// Variants: bit 0 ADD, bit 1 MULTI, bit 2 POINT, bit 3 CLAMP (atlas cells kept as windows).
+constexpr int kVariants = 16;
+
+// Samples closer than this to the edge of an atlas cell's window read as transparent.
+constexpr int kAtlasInset = 1;
 
 // Where an atlas keeps its cells: a grid of cols columns, each cell w x h texels inside a
-// border of one texel that holds copies of the opposite edges.
+// border of one texel that holds copies of the opposite edges; or, where windows is not
+// empty, only a window of each cell (texels [x0, x1) x [y0, y1) of it, whose outer
+// 2 * kAtlasInset rows and columns are transparent, as is all of the cell outside it), at
+// (ax, ay) of the atlas. A side at the cell's edge (x0 = -1, x1 = w + 1, the same for y) is
+// the one-texel border a whole cell has there.
+struct AtlasWindow {
+    int ax, ay, x0, y0, x1, y1;
+};
 struct Atlas {
     int w = 0, h = 0, cols = 1, width = 0, height = 0;
+    std::vector<AtlasWindow> windows;
 };
 
 struct State {
@@ -40,6 +51,12 @@ struct State {
     // Scratch: a batch's vertices with atlas coordinates, a border column of an atlas cell.
     std::vector<Vertex> placed;
     std::vector<uint32_t> framed;
+    // Scratch: by command, whether it samples through the clamp; by vertex, its cell's window
+    // as texture coordinates the samples are clamped to (left, top, right, bottom).
+    std::vector<char> clamped;
+    std::vector<float> clamps;
+    GLuint clampVbo = 0;
+    size_t clampBytes = 0;
     // By filter; the second three clamp to the edge (for atlases).
     GLuint samplers[6] = {0, 0, 0, 0, 0, 0};
     bool haveSamplers = false;
@@ -70,6 +87,10 @@ struct State {
 
 // The one context's state; made, used and destroyed on the thread that draws.
 extern State g;
+
+// An atlas that keeps windows of its cells keeps whole cells from now on, with what was
+// written into them; false when it cannot (it is then as it was).
+bool AtlasToWholeCells(GLuint texture, Atlas& a);
 
 // The shader variants for a GLSL version line: the plain one now, false (after a console
 // line) when it fails; the others are built when first used.

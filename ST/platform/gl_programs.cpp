@@ -10,7 +10,8 @@ namespace platform::gl {
 namespace {
 
 // Shader variants, chosen by #define lines: MULTI (several textures, picked per vertex),
-// ADD (colour = texture + diffuse), POINT (texture coordinates from the point sprite).
+// ADD (colour = texture + diffuse), POINT (texture coordinates from the point sprite), CLAMP
+// (transparent outside the window of an atlas cell, given per vertex).
 // NOTE: the plain variant stays a bare texture-times-colour shader with no flat input:
 // software GL then fills screen-aligned quads on its much faster span path.
 char const* const kVertexShader = R"(
@@ -22,6 +23,10 @@ in vec3 aPos;
 in vec4 aColor;
 in vec2 aUv;
 in int aSlot;
+#if CLAMP
+in vec4 aClamp;
+flat out vec4 vClamp;
+#endif
 out vec4 vColor;
 out vec2 vUv;
 // The same on every corner of a quad, so it interpolates to itself: a flat input would keep
@@ -50,6 +55,9 @@ void main()
     vColor = aColor.zyxw;
     vUv = aUv;
     vSlot = float(aSlot);
+#if CLAMP
+    vClamp = aClamp;
+#endif
 }
 )";
 
@@ -59,6 +67,9 @@ uniform sampler2D uTex[TEXTURES];
 in float vSlot;
 #else
 uniform sampler2D uTex[1];
+#endif
+#if CLAMP
+flat in vec4 vClamp;
 #endif
 in vec4 vColor;
 in vec2 vUv;
@@ -74,6 +85,12 @@ vec4 Fetch(vec2 uv)
     }
 #elif POINT
     return texture(uTex[0], gl_PointCoord);
+#elif CLAMP
+    // Sampled where it is, as the plain program does (software GL filters computed coordinates
+    // otherwise than interpolated ones); transparent near and past the window's edge, where
+    // the filter could reach a neighbour's texels and a cell of its own has none with alpha.
+    vec4 t = texture(uTex[0], uv);
+    return all(greaterThanEqual(uv, vClamp.xy)) && all(lessThanEqual(uv, vClamp.zw)) ? t : vec4(0.0);
 #else
     return texture(uTex[0], uv);
 #endif
@@ -112,6 +129,7 @@ bool BuildProgram(Program& p, char const* version, int variant)
 {
     std::string defines = "#define ADD " + std::to_string(variant & 1) + "\n#define MULTI " +
                           std::to_string((variant >> 1) & 1) + "\n#define POINT " + std::to_string((variant >> 2) & 1) +
+                          "\n#define CLAMP " + std::to_string((variant >> 3) & 1) +
                           "\n#define TEXTURES " +
                           std::to_string(kMaxTextures) + "\n#define CASES";
     for (int i = 0; i < kMaxTextures; ++i) {
@@ -133,6 +151,7 @@ bool BuildProgram(Program& p, char const* version, int variant)
     glBindAttribLocation(p.id, 1, "aColor");
     glBindAttribLocation(p.id, 2, "aUv");
     glBindAttribLocation(p.id, 3, "aSlot");
+    glBindAttribLocation(p.id, 4, "aClamp");
     glBindFragDataLocation(p.id, 0, "oColor");
     glLinkProgram(p.id);
     glDeleteShader(vs);

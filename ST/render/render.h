@@ -160,8 +160,10 @@ public:
     // draw call. Each behaves as one from TextureCreate (reads as zero until written, locks and
     // frees on its own), but its pixels are allocated when first used. Sets LastTexture,
     // LastTexW and LastTexH as TextureCreate of the last would. Returns the number made, 0 on
-    // bad sizes.
-    int TextureCreateMany(int w, int h, int count, uint32_t* out);
+    // bad sizes. inks, when given, bound beforehand where each one's texels with any alpha
+    // will lie (X0..Y1; Opaque unused): GL then keeps only that part of each, which costs
+    // less memory; a texture written with alpha outside its box still shows whole.
+    int TextureCreateMany(int w, int h, int count, uint32_t* out, const TEXTURE_INK* inks = nullptr);
     // Replaces every pixel by pixels[0..w*h-1] (rows without gaps). On the GL thread with a
     // device the GL copy is made at once and, unless keepInMemory, the texture keeps no copy in
     // memory: a later lock reads it back from GL, which only the GL thread can do (a lock

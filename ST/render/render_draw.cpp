@@ -58,6 +58,12 @@ void SurveyInk(const uint32_t* pixels, int w, int h, TEXTURE_INK& out)
     out.Y1 = y1;
 }
 
+uint32_t RenderCreateAtlas(const TEXTURE_SET& set)
+{
+    const bool windows = set.Windows.size() == static_cast<size_t>(set.Cells) * 4;
+    return gl::CreateAtlas(set.W, set.H, set.Cells, windows ? set.Windows.data() : nullptr);
+}
+
 void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels, const TEXTURE_INK* ink)
 {
     QORGFX_LOCAL& l = *g.Local;
@@ -73,8 +79,9 @@ void RenderUpload(QORGFX& g, TEXTURE* t, const uint32_t* pixels, const TEXTURE_I
         ApplyInk(*t, found);
     }
     if (TEXTURE_SET* set = t->Set.get()) {
-        if (!set->GlName) set->GlName = gl::CreateAtlas(set->W, set->H, set->Cells);
-        if (set->GlName) gl::UpdateAtlasCell(set->GlName, t->Cell, t->W, t->H, pixels);
+        if (!set->GlName) set->GlName = RenderCreateAtlas(*set);
+        const int ink[4] = {t->InkX0, t->InkY0, t->InkX1, t->InkY1};
+        if (set->GlName) gl::UpdateAtlasCell(set->GlName, t->Cell, t->W, t->H, pixels, ink);
         t->GlName = set->GlName;
     } else if (!t->GlName) {
         t->GlName = gl::CreateTexture(t->W, t->H, pixels);

@@ -142,6 +142,11 @@ struct QORGFX_LOCAL {
 };
 
 struct TEXTURE;
+struct TEXTURE_SET;
+
+// The GL atlas of a set, keeping only the windows of its cells where they are known; 0 on
+// failure.
+uint32_t RenderCreateAtlas(const TEXTURE_SET& set);
 
 // Sends the pending commands to the device and deletes GL copies of freed textures.
 void RenderFlush(QORGFX& g);

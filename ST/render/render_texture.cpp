@@ -2,6 +2,8 @@
 // the file service), blank textures alone or as a set, handing pixels over, locking, freeing
 // and sizes. None of them needs a device and all may be called from the loader thread, except
 // that pixels kept only in GL are read back on the GL thread alone.
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <new>
 #include <utility>
@@ -157,16 +159,29 @@ uint32_t QORGFX::TextureCreate(int w, int h)
     return t;
 }
 
-int QORGFX::TextureCreateMany(int w, int h, int count, uint32_t* out)
+int QORGFX::TextureCreateMany(int w, int h, int count, uint32_t* out, const TEXTURE_INK* inks)
 {
-    int made = Store->CreateSet(w, h, count, gl::MaxAtlasCells(w, h), out);
+    std::vector<int> windows;
+    if (inks && count > 0) {
+        try {
+            windows.resize(static_cast<size_t>(count) * 4);
+        } catch (const std::bad_alloc&) {
+            windows.clear();
+        }
+        for (size_t i = 0; i < windows.size() / 4; ++i) {
+            const TEXTURE_INK& k = inks[i];
+            const int box[4] = {k.X0, k.Y0, k.X1, k.Y1};
+            std::copy(box, box + 4, windows.begin() + static_cast<std::ptrdiff_t>(i * 4));
+        }
+    }
+    int made = Store->CreateSet(w, h, count, gl::MaxAtlasCells(w, h), out, windows.empty() ? nullptr : windows.data());
     if (made <= 0) return 0;
     // On the GL thread the first GL atlas is made now, before anyone waits for the first
     // upload; the others at their first upload, so that the first set's pieces can go to GL
     // (and the ones after them be built) while they are made.
     if (Device && gl::OnContextThread()) {
         TEXTURE* t = Store->Get(out[0]);
-        if (t && t->Set && !t->Set->GlName) t->Set->GlName = gl::CreateAtlas(t->Set->W, t->Set->H, t->Set->Cells);
+        if (t && t->Set && !t->Set->GlName) t->Set->GlName = RenderCreateAtlas(*t->Set);
     }
     LastTexture = out[made - 1];
     LastTexW = w;

@@ -69,31 +69,48 @@ uint32_t TEXTURE_STORE::Adopt(int w, int h, PIXELS&& pixels)
     return static_cast<uint32_t>(Table.size());
 }
 
-int TEXTURE_STORE::CreateSet(int w, int h, int count, int maxCells, uint32_t* out)
+int TEXTURE_STORE::CreateSet(int w, int h, int count, int maxCells, uint32_t* out, const int* windows)
 {
     if (!TextureSizeOk(w, h) || count <= 0 || !out) return 0;
-    // A set's GL atlas is allocated whole: sets stay below 64 MB each.
-    const size_t bytes = static_cast<size_t>(w) * h * 4;
-    int per = static_cast<int>(std::min<size_t>(static_cast<size_t>(maxCells > 0 ? maxCells : 1),
-                                                std::max<size_t>(1, (size_t{64} << 20) / bytes)));
-    std::lock_guard<std::mutex> g(Lock);
-    std::shared_ptr<TEXTURE_SET> set;
+    // A set's GL atlas is allocated whole: sets stay below 64 MB each, counted by the texels
+    // the atlas keeps of each (all of it, or its window with a rim).
+    const size_t budget = size_t{64} << 20, most = static_cast<size_t>(maxCells > 0 ? maxCells : 1);
+    auto bytesOf = [&](int i) {
+        if (!windows) return static_cast<size_t>(w) * h * 4;
+        const int* b = windows + 4 * static_cast<size_t>(i);
+        const size_t bw = static_cast<size_t>(std::max(0, b[2] - b[0])) + 4, bh = static_cast<size_t>(std::max(0, b[3] - b[1])) + 4;
+        return std::min(bw * bh, static_cast<size_t>(w) * h) * 4;
+    };
+    // Where each set starts.
+    std::vector<int> starts;
+    size_t bytes = 0;
     for (int i = 0; i < count; ++i) {
-        if (i % per == 0) {
-            set = std::make_shared<TEXTURE_SET>();
-            set->W = w;
-            set->H = h;
-            set->Cells = std::min(per, count - i);
+        const size_t b = bytesOf(i);
+        if (starts.empty() || static_cast<size_t>(i - starts.back()) >= most || bytes + b > budget) {
+            starts.push_back(i);
+            bytes = 0;
         }
-        auto t = std::make_unique<TEXTURE>();
-        t->W = w;
-        t->H = h;
-        t->Lazy = true;
-        t->Set = set;
-        t->Cell = i % per;
-        set->Members += 1;
-        Table.push_back(std::move(t));
-        out[i] = static_cast<uint32_t>(Table.size());
+        bytes += b;
+    }
+    starts.push_back(count);
+    std::lock_guard<std::mutex> g(Lock);
+    for (size_t s = 0; s + 1 < starts.size(); ++s) {
+        auto set = std::make_shared<TEXTURE_SET>();
+        set->W = w;
+        set->H = h;
+        set->Cells = starts[s + 1] - starts[s];
+        if (windows) set->Windows.assign(windows + 4 * static_cast<size_t>(starts[s]), windows + 4 * static_cast<size_t>(starts[s + 1]));
+        for (int i = starts[s]; i < starts[s + 1]; ++i) {
+            auto t = std::make_unique<TEXTURE>();
+            t->W = w;
+            t->H = h;
+            t->Lazy = true;
+            t->Set = set;
+            t->Cell = i - starts[s];
+            set->Members += 1;
+            Table.push_back(std::move(t));
+            out[i] = static_cast<uint32_t>(Table.size());
+        }
     }
     return count;
 }

@@ -59,6 +59,9 @@ bool ZeroPixels(PIXELS& pixels, size_t n);
 // One GL atlas shared by the textures of a set.
 struct TEXTURE_SET {
     int W = 0, H = 0, Cells = 0;
+    // Four ints per cell, the box [x0, x1) x [y0, y1) its member's texels with alpha keep to;
+    // empty when nothing is known.
+    std::vector<int> Windows;
     uint32_t GlName = 0;    // 0 until a member is first uploaded
     int Members = 0;        // members not yet freed
 };
@@ -93,8 +96,9 @@ public:
     uint32_t Create(int w, int h);
     uint32_t Adopt(int w, int h, PIXELS&& pixels);
     // count textures of w x h with lazily allocated pixels, in sets of at most maxCells that
-    // share one GL atlas each; handles go to out. Returns how many were made.
-    int CreateSet(int w, int h, int count, int maxCells, uint32_t* out);
+    // share one GL atlas each; handles go to out. Returns how many were made. windows, when
+    // given, holds four ints per texture as TEXTURE_SET keeps them.
+    int CreateSet(int w, int h, int count, int maxCells, uint32_t* out, const int* windows = nullptr);
     // The texture of a handle, or null. The pointer stays valid until the handle is freed.
     TEXTURE* Get(uint32_t handle);
     // 0 freed; -1 unknown or permanent.

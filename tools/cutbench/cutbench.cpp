@@ -1,6 +1,6 @@
 // Cutting benchmark: cuts generated pictures of 1024 x 768 and 1920 x 1080 at the smallest (3)
 // and the largest (15) piece count of the piece-count strip, with full distortion and
-// rotation, and prints the median milliseconds of the cut alone (with a GL device the cut
+// rotation, each picture kept in GL only as the game keeps it, and prints the median milliseconds of the cut alone (with a GL device the cut
 // hands every piece to GL itself), of the cut plus the first upload of every piece texture (a
 // frame that draws every piece shrunk to a dot, which makes the renderer upload whatever is not
 // on GL yet, and reads a pixel back), of a frame that draws every piece at full size once they
@@ -48,17 +48,20 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// The picture as the game has it when the cut starts: drawn on the piece-count screen, so its
+// pixels live in GL only (a picture file that is never locked gives them up once uploaded), and
+// the cut reads them back.
 uint32_t MakePicture(QOR::QORGFX& g, int w, int h)
 {
     const uint32_t t = g.TextureCreate(w, h);
-    uint32_t* px = g.TextureLock(t);
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const uint32_t r = static_cast<uint32_t>(x * 255 / w), gg = static_cast<uint32_t>(y * 255 / h);
             const uint32_t b = ((x / 32 + y / 32) & 1) ? 0xC0 : 0x40;
             px[static_cast<size_t>(y) * w + x] = 0xFF000000u | r << 16 | gg << 8 | b;
         }
-    g.TextureUnlock(t);
+    g.TextureWrite(t, px.data(), false);
     return t;
 }
 

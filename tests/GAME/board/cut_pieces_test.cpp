@@ -182,6 +182,38 @@ TEST(CutPieces, TexturesGrowOnlyWhereAPieceWouldNotFit)
     }
 }
 
+TEST(CutPieces, EveryBuiltPieceKeepsToItsTexelBox)
+{
+    // GL keeps only these boxes of the piece textures: a texel with alpha outside one would
+    // make the atlas fall back to whole cells. Their area is what the atlas saves.
+    struct Case { int w, h, count; float dist; double most; };
+    const Case cases[] = {
+        {1024, 768, 3, 1.0f, 0.5}, {1024, 768, 15, 1.0f, 0.6}, {1920, 1080, 15, 1.0f, 0.6}, {3840, 2160, 9, 1.0f, 0.6},
+        {1920, 1080, 15, 0.0f, 0.7}, {768, 1024, 9, 0.5f, 0.6}, {1000, 300, 13, 0.0f, 1.0}, {64, 48, 15, 1.0f, 1.0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.w << "x" << k.h << " count " << k.count << " dist " << k.dist);
+        Cut cut(k.w, k.h, k.count, k.dist);
+        cut.Build(0);
+        const std::vector<GAME::PIECE_REACH> boxes =
+            GAME::PieceTexelBoxes(cut.layout, GAME::ComputeCutNodes(cut.layout), cut.size);
+        ASSERT_EQ(boxes.size(), cut.pieces.size());
+        double area = 0;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const GAME::PIECE_REACH& b = boxes[i];
+            area += static_cast<double>(b.X1 - b.X0) * (b.Y1 - b.Y0);
+            int outside = 0;
+            for (int y = 0; y < cut.size.y; ++y)
+                for (int x = 0; x < cut.size.x; ++x)
+                    if ((cut.pieces[i][static_cast<size_t>(y) * cut.size.x + x] >> 24) != 0 &&
+                        (x < b.X0 || x >= b.X1 || y < b.Y0 || y >= b.Y1))
+                        ++outside;
+            EXPECT_EQ(outside, 0) << "piece " << i;
+        }
+        EXPECT_LE(area / (static_cast<double>(cut.size.x) * cut.size.y * boxes.size()), k.most);
+    }
+}
+
 TEST(CutPieces, SeedOnALineMovesToTheNearestFreePixelInsideTheOutline)
 {
     CUT_LAYOUT l = GAME::ComputeCutLayout(300, 300, 3, 0.0f);

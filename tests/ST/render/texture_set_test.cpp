@@ -17,6 +17,23 @@ using testsupport::MakeQuad;
 
 namespace {
 
+// Two frames of the same drawing: pixels drawn (not the black clear) in the first, pixels that
+// differ, and the largest difference of a channel.
+struct ShotDifference {
+    int Drawn = 0, Differ = 0, Most = 0;
+};
+ShotDifference Compare(const std::vector<uint32_t> (&shots)[2])
+{
+    ShotDifference d;
+    for (size_t i = 0; i < shots[0].size(); ++i) {
+        d.Drawn += shots[0][i] != 0xFF000000u;
+        if (shots[0][i] == shots[1][i]) continue;
+        ++d.Differ;
+        d.Most = std::max(d.Most, testsupport::ChannelDistance(shots[0][i], shots[1][i]));
+    }
+    return d;
+}
+
 uint32_t Colour(int i) { return 0xFF000000u | static_cast<uint32_t>(i * 12 + 10) << 16 | static_cast<uint32_t>(200 - i); }
 
 TEST(TextureSets, WithoutAWindowEachIsATextureOfItsOwn)
@@ -130,19 +147,88 @@ TEST_F(Sets, LookLikeSeparateTexturesWrappedTurnedAndFiltered)
             }));
             shots[k] = fx.Pixels;
         }
-        int drawn = 0, differ = 0, most = 0;
-        for (size_t i = 0; i < shots[0].size(); ++i) {
-            drawn += shots[0][i] != 0xFF000000u;
-            if (shots[0][i] == shots[1][i]) continue;
-            ++differ;
-            most = std::max(most, testsupport::ChannelDistance(shots[0][i], shots[1][i]));
-        }
+        const ShotDifference d = Compare(shots);
+        const int drawn = d.Drawn, differ = d.Differ, most = d.Most;
         EXPECT_GT(drawn, 2000);
         EXPECT_LE(most, filtered ? 2 : 0) << "filtered " << filtered;
         EXPECT_LT(differ, filtered ? 20 : 1) << "filtered " << filtered;
     }
     fx.Gfx.TextureFree(plain);
     for (uint32_t t : set) fx.Gfx.TextureFree(t);
+}
+
+TEST_F(Sets, KeptAsWindowsTheyDrawAsWholeCellsAndReadBackWhole)
+{
+    // Three 40 x 30 members whose ink keeps to a box each, told beforehand, full of opaque and
+    // half-transparent texels: GL keeps only the boxes, side by side, so a sample that strayed
+    // out of its own would show a neighbour's texels. (Filtered and drawn smaller than they
+    // are, the windows give way to whole cells.)
+    constexpr int kW = 40, kH = 30;
+    // The second and third reach the edges of their cells, where the filter wraps round.
+    const QOR::TEXTURE_INK boxes[3] = {{false, 5, 5, 35, 25}, {false, 0, 8, 18, 30}, {false, 22, 0, 40, 22}};
+    std::vector<uint32_t> px[3];
+    for (int m = 0; m < 3; ++m) {
+        px[m].assign(kW * kH, 0u);
+        for (int y = boxes[m].Y0; y < boxes[m].Y1; ++y)
+            for (int x = boxes[m].X0; x < boxes[m].X1; ++x)
+                px[m][y * kW + x] = ((x + y) % 5 ? 0xFF000000u : 0x80000000u) | static_cast<uint32_t>(x * 7919 + y * 104729 + m * 31) % 0xFFFFFFu;
+    }
+    // Drawn as before: a set told nothing, kept as whole cells.
+    uint32_t set[3], whole[3];
+    ASSERT_EQ(fx.Gfx.TextureCreateMany(kW, kH, 3, set, boxes), 3);
+    ASSERT_EQ(fx.Gfx.TextureCreateMany(kW, kH, 3, whole), 3);
+    for (int m = 0; m < 3; ++m) {
+        ASSERT_EQ(fx.Gfx.TextureWrite(whole[m], px[m].data(), false), 0);
+        ASSERT_EQ(fx.Gfx.TextureWrite(set[m], px[m].data(), false), 0);
+    }
+    // Placed as the board places pieces, turned and scaled, and shrunk to a dot.
+    struct Draw { float x, y, s, angle; };
+    const Draw draws[] = {{60, 50, 1, 0}, {200, 150, 6.3f, 0.37f}, {300, 60, 0.45f, 1.9f}, {120, 220, 0.001f, 0}};
+    auto compare = [&](const uint32_t* tex, const char* what) {
+        for (bool filtered : {false, true}) {
+            std::vector<uint32_t> shots[2];
+            for (int k = 0; k < 2; ++k) {
+                ASSERT_TRUE(fx.Frame([&] {
+                    fx.Gfx.SetAnisotropic(filtered);
+                    for (int m = 0; m < 3; ++m)
+                        for (const Draw& d : draws) {
+                            QOR::QOR4 q = MakeQuad(kW, kH, k ? tex[m] : whole[m]);
+                            fx.Gfx.RenderQOR4(&q, d.x + m * 3.0f, d.y + m * 2.0f, d.s, d.s, d.angle + m * 0.2f, kW / 2, kH / 2);
+                        }
+                    fx.Gfx.SetAnisotropic(false);
+                }));
+                shots[k] = fx.Pixels;
+            }
+            // Coordinates within the two atlases round apart: point-sampled, a pixel centre on a
+            // texel edge can take the texel beside it; a stray sample would show on thousands.
+            const ShotDifference d = Compare(shots);
+            EXPECT_GT(d.Drawn, 5000) << what;
+            if (filtered) {
+                EXPECT_LE(d.Most, 2) << what;
+            }
+            EXPECT_LT(d.Differ, filtered ? 40 : 5) << what << " filtered " << filtered;
+        }
+    };
+    // Given up after upload, each reads back whole, zero outside its box.
+    for (int m = 0; m < 3; ++m) {
+        const uint32_t* back = fx.Gfx.TextureLockRead(set[m]);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(std::equal(px[m].begin(), px[m].end(), back)) << m;
+    }
+    compare(set, "windows");
+
+    // A member written with ink outside its box: the set moves to whole cells, and what was
+    // written before stays.
+    uint32_t more[3];
+    ASSERT_EQ(fx.Gfx.TextureCreateMany(kW, kH, 3, more, boxes), 3);
+    ASSERT_EQ(fx.Gfx.TextureWrite(more[0], px[0].data(), false), 0);
+    ASSERT_EQ(fx.Gfx.TextureWrite(more[1], px[0].data(), false), 0);
+    ASSERT_EQ(fx.Gfx.TextureWrite(more[2], px[2].data(), false), 0);
+    ASSERT_EQ(fx.Gfx.TextureWrite(more[1], px[1].data(), false), 0);
+    compare(more, "moved to whole cells");
+    for (uint32_t t : whole) fx.Gfx.TextureFree(t);
+    for (uint32_t t : set) fx.Gfx.TextureFree(t);
+    for (uint32_t t : more) fx.Gfx.TextureFree(t);
 }
 
 } // namespace
