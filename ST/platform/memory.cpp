@@ -12,10 +12,18 @@ void MapLargeBuffers()
 {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    // The software driver's scene takes and frees megabytes in a frame of many small draws
-    // (the pointer moving over a menu); given back each time, every page of them is faulted
-    // in again on the next frame. The renderer gives them back once such frames stop.
-    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
+}
+
+void KeepFreeHeapTop(bool keep)
+{
+#if defined(__GLIBC__)
+    // The C library's own bound, which setting the mapping bound above leaves as it is.
+    constexpr int kTrimDefault = 128 << 10;
+    mallopt(M_TRIM_THRESHOLD, keep ? 32 << 20 : kTrimDefault);
+    if (!keep) malloc_trim(0);
+#else
+    (void)keep;
 #endif
 }
 

@@ -279,9 +279,10 @@ void GiveBackSceneMemoryWhenQuiet(QORGFX_LOCAL& l)
     const uint64_t draws = l.DrawCalls - l.DrawCallsBefore;
     l.DrawCallsBefore = l.DrawCalls;
     if (draws >= kBusyFrameDraws) {
+        if (l.QuietFrames < 0) platform::KeepFreeHeapTop(true);
         l.QuietFrames = 0;
     } else if (l.QuietFrames >= 0 && ++l.QuietFrames >= kQuietFramesBeforeReturn) {
-        platform::ReturnFreeMemory();
+        platform::KeepFreeHeapTop(false);
         l.QuietFrames = -1;
     }
 }

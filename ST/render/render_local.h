@@ -135,10 +135,10 @@ struct QORGFX_LOCAL {
     // pages back.
     size_t FreedBytes = 0;
     bool ReturnAtRest = false;            // and again at the next frame at rest
-    // Frames of many draws leave the driver's scene memory free in the heap, kept for the next
-    // such frame; it goes back once they have stopped for a while.
+    // While frames of many draws go on, the heaps keep the driver's scene memory for the next
+    // one; it goes back once they have stopped for a while.
     uint64_t DrawCallsBefore = 0;         // at the end of the last frame
-    int QuietFrames = -1;                 // since the last busy frame; -1: nothing to give back
+    int QuietFrames = -1;                 // since the last busy frame; -1: none since the last give-back
 };
 
 struct TEXTURE;

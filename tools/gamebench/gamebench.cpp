@@ -75,12 +75,14 @@ void Turn()
     Game->Step();
 }
 
-// Ten turns of the shell's own loop with its waits, before memory is read: the frames are
-// drawn at the loop's pace, so what a screen gave up is really let go (unpaced turns may draw
-// no frame at all, and GL copies of freed textures go only when one is drawn).
+// A second and a half of the shell's own loop with its waits, before memory is read: the
+// frames are drawn at the loop's pace, so what a screen gave up is really let go (unpaced
+// turns may draw no frame at all, GL copies of freed textures go only when one is drawn, and
+// the renderer gives the driver's scene memory back a second after busy frames stop), and the
+// screen is read as a player sees it at rest.
 void Settle()
 {
-    for (int i = 0; i < 10; ++i) Game->Turn();
+    for (int i = 0; i < 135; ++i) Game->Turn();
 }
 
 bool TurnUntil(bool (*done)(), double seconds)
