@@ -151,41 +151,6 @@ Display* SubBufferDisplay(SDL_Window* window)
 
 namespace {
 
-long long BoxArea(const Box& b) { return static_cast<long long>(b.w) * b.h; }
-
-Box BoxAround(const Box& a, const Box& b)
-{
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// Each part presented is a round trip to the display server; a few more pixels copied in one
-// part cost less than that.
-std::vector<Box>& FewerParts(const Box* boxes, int count)
-{
-    constexpr long long kPartPixels = 32768;
-    std::vector<Box>& b = g.presentParts;
-    b.assign(boxes, boxes + count);
-    while (b.size() > 1) {
-        size_t bi = 0, bj = 1;
-        long long best = -1;
-        for (size_t i = 0; i < b.size(); ++i)
-            for (size_t j = i + 1; j < b.size(); ++j) {
-                const long long extra = BoxArea(BoxAround(b[i], b[j])) - BoxArea(b[i]) - BoxArea(b[j]);
-                if (best < 0 || extra < best) {
-                    best = extra;
-                    bi = i;
-                    bj = j;
-                }
-            }
-        if (best > kPartPixels) break;
-        b[bi] = BoxAround(b[bi], b[bj]);
-        b.erase(b.begin() + static_cast<std::ptrdiff_t>(bj));
-    }
-    return b;
-}
-
 // Presents the boxes of the back buffer, row 0 on top, on a display that presents parts.
 void CopyBoxes(Display* x, int dw, int dh, const Box* boxes, int count)
 {
@@ -213,11 +178,12 @@ void PresentTarget(void* window, uint32_t framebuffer, int w, int h, const Box* 
     if (x) {
         // NOTE: presenting the whole window costs as much as drawing it on a software
         // rasteriser's display; the pointer and its trail change a few tiles of it.
-        const std::vector<Box>& parts = FewerParts(boxes, count);
-        for (const Box& b : parts)
+        for (int i = 0; i < count; ++i) {
+            const Box& b = boxes[i];
             glBlitFramebuffer(b.x, b.y, b.x + b.w, b.y + b.h, b.x, dh - b.y, b.x + b.w, dh - b.y - b.h,
                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        CopyBoxes(x, dw, dh, parts.data(), static_cast<int>(parts.size()));
+        }
+        CopyBoxes(x, dw, dh, boxes, count);
     } else {
         glBlitFramebuffer(0, 0, w, h, 0, dh, w, dh - h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         SDL_GL_SwapWindow(win);
@@ -262,12 +228,8 @@ void PresentBack(void* window, const Box* boxes, int count)
         return;
     }
     const Box whole = {0, 0, g.backW, g.backH};
-    if (count > 0) {
-        const std::vector<Box>& parts = FewerParts(boxes, count);
-        CopyBoxes(x, g.backW, g.backH, parts.data(), static_cast<int>(parts.size()));
-    } else {
-        CopyBoxes(x, g.backW, g.backH, &whole, 1);
-    }
+    if (count > 0) CopyBoxes(x, g.backW, g.backH, boxes, count);
+    else CopyBoxes(x, g.backW, g.backH, &whole, 1);
 }
 
 uint32_t CreateTexture(int w, int h, const uint32_t* pixels)

@@ -81,8 +81,6 @@ struct State {
     // The window size the driver's back buffer was last made to take, where the back buffer
     // keeps the frame; 0 x 0 before.
     int backW = 0, backH = 0;
-    // Scratch: the parts of the window presented.
-    std::vector<Box> presentParts;
 };
 
 // The one context's state; made, used and destroyed on the thread that draws.

@@ -299,7 +299,11 @@ int QORGFX::EndPostFrame()
     if (l.PostDrew) {
         // Only the boxes drawn again are presented where the display can present a part.
         if (l.PostWhole) l.DeviceBoxes.clear();
-        const std::vector<gl::Box>& parts = l.PostWhole ? l.DeviceBoxes : RenderDeviceBoxes(l, l.PostBoxes);
+        if (!l.PostWhole) {
+            l.PresentParts = l.PostBoxes;
+            JoinPresentedParts(&l.PresentParts);
+        }
+        const std::vector<gl::Box>& parts = l.PostWhole ? l.DeviceBoxes : RenderDeviceBoxes(l, l.PresentParts);
         const int count = static_cast<int>(parts.size());
         if (l.DirectPost)
             gl::PresentBack(DeviceWindow, parts.data(), count);

@@ -108,6 +108,7 @@ struct QORGFX_LOCAL {
     DIRTY_BOX SceneBox = {0, 0, 0, 0};
     std::vector<DIRTY_BOX> Boxes;         // scratch: where a pass is drawn again
     std::vector<platform::gl::Box> DeviceBoxes; // scratch: boxes in the device's terms
+    std::vector<DIRTY_BOX> PresentParts;        // scratch: the parts of the window presented
     // The frame target keeps what the last post pass drew, as the scene target does (off only
     // to compare).
     bool ReusePost = true;
@@ -179,12 +180,14 @@ void RenderKeepOnlyGl(TEXTURE* t);
 void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint32_t tex, float pointSize,
                 bool separate);
 // Pass reuse (render_scene_reuse.cpp): where the pass now differs from the pass was that its
-// w x h target shows, in whole 64 x 64 tiles (the software rasteriser's own, so that drawing
-// cut to them gives the same pixels as drawing whole): 0 nowhere, 1 in the boxes, 2 in too
-// much of it to cut. The scene's copies are compared without their serials; changed (0, 1
+// w x h target shows, in whole 32 x 32 tiles: 0 nowhere, 1 in the boxes, 2 in too much of it
+// to cut. The scene's copies are compared without their serials; changed (0, 1
 // within changedBox, 2 anywhere) says where the scene under them changed.
 int PassDirtyBoxes(const PASS_LISTS& was, const PASS_LISTS& now, int w, int h, int changed,
                    const DIRTY_BOX& changedBox, std::vector<DIRTY_BOX>* boxes);
+// The boxes drawn again as the parts of the window to present: joined where that adds few
+// pixels.
+void JoinPresentedParts(std::vector<DIRTY_BOX>* boxes);
 
 // Records QuadVerts as two triangles (0, 2, 1 and 0, 3, 2).
 void RenderQuadVerts(QORGFX& g, uint32_t tex);

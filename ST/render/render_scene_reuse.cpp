@@ -99,10 +99,10 @@ void MarkItem(const PASS& pass, const SCENE_ITEM& it, TILES* tiles)
 
 int64_t Area(const DIRTY_BOX& b) { return static_cast<int64_t>(b.W) * b.H; }
 
-// Too many boxes: the two whose joining adds the least area are joined, until few enough are
-// left (each box costs another pass over the commands that reach it). Past kMostJoined, the
-// one box around them all.
-void JoinBoxes(std::vector<DIRTY_BOX>* boxes)
+// The two boxes whose joining adds the least area are joined while more than `most` are left
+// (each box costs another pass over the commands that reach it), and then while that adds at
+// most `freeArea`. Past kMostJoined, the one box around them all.
+void JoinBoxes(std::vector<DIRTY_BOX>* boxes, size_t most, int64_t freeArea)
 {
     std::vector<DIRTY_BOX>& b = *boxes;
     if (b.size() > kMostJoined) {
@@ -111,7 +111,7 @@ void JoinBoxes(std::vector<DIRTY_BOX>* boxes)
         b.assign(1, all);
         return;
     }
-    while (b.size() > kMostBoxes) {
+    while (b.size() > 1) {
         size_t bi = 0, bj = 1;
         int64_t best = INT64_MAX;
         for (size_t i = 0; i < b.size(); ++i)
@@ -123,6 +123,7 @@ void JoinBoxes(std::vector<DIRTY_BOX>* boxes)
                     bj = j;
                 }
             }
+        if (b.size() <= most && best > freeArea) break;
         b[bi] = BoxAround(b[bi], b[bj]);
         b.erase(b.begin() + static_cast<std::ptrdiff_t>(bj));
     }
@@ -166,10 +167,18 @@ void Boxes(const TILES& t, std::vector<DIRTY_BOX>* out)
         b.W = x1 - b.X;
         b.H = y1 - b.Y;
     }
-    if (out->size() > kMostBoxes) JoinBoxes(out);
+    if (out->size() > kMostBoxes) JoinBoxes(out, kMostBoxes, INT64_MIN);
 }
 
 } // namespace
+
+void JoinPresentedParts(std::vector<DIRTY_BOX>* boxes)
+{
+    // Where a display presents parts of the window, each is a round trip to its server: a few
+    // more pixels copied in one part cost less.
+    constexpr int64_t kPartPixels = 32768;
+    JoinBoxes(boxes, 1, kPartPixels);
+}
 
 int PassDirtyBoxes(const PASS& was, const PASS& now, int w, int h, int changed, const DIRTY_BOX& changedBox,
                    std::vector<DIRTY_BOX>* boxes)
