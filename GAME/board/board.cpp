@@ -198,6 +198,9 @@ void PUZZLE_PIECES_SYSTEM::Init(char const* image, int count, int height, PUZZLE
 
     delete Picture;
     Picture = new JSPRITE(ImagePath.c_str(), 0);
+    // The cut reads the picture's pixels: they stay as decoded from the file until then, not
+    // given up at the first upload only to be read back from GL.
+    if (qor) qor->TextureLockRead(Picture->GetTexture());
     const ZRM::iPOINT size = Picture->ImageSize;
     delete GridMask;
     GridMask = new JSPRITE(qor ? qor->TextureCreate(size.x, size.y) : 0u);

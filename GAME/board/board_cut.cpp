@@ -202,10 +202,8 @@ int32_t PUZZLE_PIECES_SYSTEM::Narezator()
     if (ps.x <= 0 || ps.y <= 0) return 0;
     FitMaskToPicture(ps);
     const uint32_t maskTex = GridMask->GetTexture();
-    // NOTE: the mask is drawn over whole, so it starts from fresh memory: the preview has read
-    // its blank pages, and writing pages that were only read costs a copy and a flush of every
-    // core's address cache each, which the cut's threads pay in turn.
-    qor->TextureEmpty(maskTex);
+    // NOTE: the mask is drawn over whole in the memory the preview drew its grid in: those
+    // pages are written already, so none is given back, mapped and faulted in again.
     uint32_t* mask = qor->TextureLock(maskTex);
     if (!mask) return 0;
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace QOR {
 
@@ -13,6 +15,20 @@ namespace {
 
 // From this size on, pixel memory is mapped pages of its own.
 constexpr size_t kMapBytes = size_t{256} << 10;
+// From this size on, the pages go back to the system on a thread of their own: unmapping
+// written megabytes takes about a millisecond per 8 MB, which the freeing thread (the one
+// that draws, at the end of a cut) would otherwise wait for.
+constexpr size_t kUnmapAsideBytes = size_t{4} << 20;
+
+bool UnmapAside(void* p, size_t bytes) noexcept
+{
+    try {
+        std::thread([p, bytes] { munmap(p, bytes); }).detach();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
 
 } // namespace
 
@@ -31,8 +47,8 @@ void* AllocatePixelMemory(size_t bytes)
 void FreePixelMemory(void* p, size_t bytes) noexcept
 {
     if (!p) return;
-    if (bytes >= kMapBytes) munmap(p, bytes);
-    else std::free(p);
+    if (bytes < kMapBytes) std::free(p);
+    else if (bytes < kUnmapAsideBytes || !UnmapAside(p, bytes)) munmap(p, bytes);
 }
 
 bool ZeroPixels(PIXELS& pixels, size_t n)

@@ -1,10 +1,11 @@
 // Cutting benchmark: cuts generated pictures of 1024 x 768 and 1920 x 1080 at the smallest (3)
 // and the largest (15) piece count of the piece-count strip, with full distortion and
-// rotation, each picture kept in GL only as the game keeps it, and prints the median milliseconds of the cut alone (with a GL device the cut
-// hands every piece to GL itself), of the cut plus the first upload of every piece texture (a
-// frame that draws every piece shrunk to a dot, which makes the renderer upload whatever is not
-// on GL yet, and reads a pixel back), of a frame that draws every piece at full size once they
-// are uploaded, and the peak memory. Each case runs in a child process of its own, so the peaks
+// rotation, each picture and mask kept as the piece-count screen leaves them (on GL, and in
+// memory for the cut), and prints the median milliseconds of the cut alone (with a GL device
+// the cut hands every piece to GL itself), of the cut plus the first upload of every piece
+// texture (a frame that draws every piece shrunk to a dot, which makes the renderer upload
+// whatever is not on GL yet, and reads a pixel back), of a frame that draws every piece at
+// full size once they are uploaded, and the peak memory. Each case runs in a child process of its own, so the peaks
 // do not mix; each runs with a hidden window of the picture's size and with a small one (the
 // cut needs no screen: the window and the driver's buffers of its size are what differ).
 // Usage: cutbench [--runs N] [--threads N] [--window full|small|both] [--size WxH] [--count N]
@@ -48,9 +49,8 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// The picture as the game has it when the cut starts: drawn on the piece-count screen, so its
-// pixels live in GL only (a picture file that is never locked gives them up once uploaded), and
-// the cut reads them back.
+// The picture as the game has it when the cut starts: drawn on the piece-count screen, so it
+// has its GL copy, and its pixels as decoded from the file, which the board keeps for the cut.
 uint32_t MakePicture(QOR::QORGFX& g, int w, int h)
 {
     const uint32_t t = g.TextureCreate(w, h);
@@ -61,7 +61,8 @@ uint32_t MakePicture(QOR::QORGFX& g, int w, int h)
             const uint32_t b = ((x / 32 + y / 32) & 1) ? 0xC0 : 0x40;
             px[static_cast<size_t>(y) * w + x] = 0xFF000000u | r << 16 | gg << 8 | b;
         }
-    g.TextureWrite(t, px.data(), false);
+    g.TextureWrite(t, px.data(), true);
+    g.TextureLockRead(t);
     return t;
 }
 
@@ -101,6 +102,17 @@ double DrawPieces(QOR::QORGFX& g, GAME::PUZZLE_PIECES_SYSTEM* board, bool dots =
     return ok ? ms : -1;
 }
 
+// A frame with the picture and the mask on GL, as the piece-count screen leaves them.
+void ShowPreview(QOR::QORGFX& g, GAME::PUZZLE_PIECES_SYSTEM* board)
+{
+    if (g.BeginFrame() != 0) return;
+    for (JSPRITE* s : {board->Picture, board->GridMask}) s->RenderMe(0, 0, 0.001f, 0.001f, 0, 0, 0);
+    g.EndFrame();
+    uint32_t pixel = 0;
+    g.ReadPixels(true, 0, 0, 1, 1, &pixel);
+    if (g.BeginPostFrame() == 0) g.EndPostFrame();
+}
+
 // One case in this process: runs + 1 cuts (the first warms up), each on a fresh board.
 Times RunCase(QOR::QORGFX& g, int w, int h, int count, int runs)
 {
@@ -112,6 +124,9 @@ Times RunCase(QOR::QORGFX& g, int w, int h, int count, int runs)
         board->SetClip(w, h);
         board->Picture = new JSPRITE(MakePicture(g, w, h));
         board->GridMask = new JSPRITE(g.TextureCreate(w, h));
+        // The piece-count screen draws its grid into the mask and shows both.
+        board->DrawGrid(0xFFFFFFFFu, 1, 0);
+        ShowPreview(g, board);
         const auto t0 = Clock::now();
         board->Narezator();
         const double cutMs = Ms(t0, Clock::now());

@@ -338,6 +338,36 @@ TEST_F(BoardPlay, ADraggedPieceLeavesNoTrace)
     t.Release();
 }
 
+// The piece-count screen draws the picture with the game's GL-copies-only rule on, yet the
+// picture keeps its pixels as decoded, for the cut to read rather than read back from GL;
+// the cut then leaves them to GL alone.
+TEST_F(BoardPlay, ThePictureKeepsItsPixelsUntilTheCut)
+{
+    QOR::QORGFX& g = Game->Gfx;
+    g.KeepGlCopiesOnly();
+    GAME::PUZZLE_PLAYER_PROFILE profile;
+    profile.SetDefaults(0, false);
+    GAME::PUZZLE_PIECES_SYSTEM b;
+    b.Init(playtest::Picture(360, 240).c_str(), 3, 0, &profile, false, 0, 0);
+    b.State = GAME::BOARD_STATE_PREVIEW;
+    b.DrawGrid(0xFFFFFFFFu, 1, 0);
+    ASSERT_EQ(g.BeginFrame(), 0);
+    b.Render(0);
+    g.EndFrame();
+    g.BeginPostFrame();
+    g.EndPostFrame();
+    const QOR::TEXTURE* picture = g.Store->Get(b.Picture->GetTexture());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->GlName, 0u);
+    EXPECT_FALSE(picture->Released);
+    ASSERT_EQ(picture->Pixels.size(), 360u * 240u);
+    EXPECT_EQ(picture->Pixels[120 * 360 + 180], playtest::PictureTexel(180, 120, 360, 240));
+    EXPECT_EQ(b.Narezator(), 0);
+    EXPECT_FALSE(b.Grid.empty());
+    EXPECT_TRUE(picture->Released);
+    EXPECT_TRUE(picture->Pixels.empty());
+}
+
 // After the cut the mask keeps nothing (play never shows it) and the picture its GL copy
 // only; the picture's pixels still read back whole for another cut.
 TEST_F(BoardPlay, AfterTheCutTheMaskIsEmptyAndThePictureOnlyInGl)
