@@ -265,17 +265,20 @@ bool WriteFile(const fs::path& path, const std::vector<uint8_t>& data)
 
 int main(int argc, char** argv)
 {
-    bool ifNeeded = false;
+    bool ifNeeded = false, usage = false;
     std::string preview, gameArg;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--if-needed") == 0)
             ifNeeded = true;
         else if (std::strcmp(argv[i], "--preview") == 0 && i + 1 < argc)
             preview = argv[++i];
+        // An unknown option (--help) or a second folder is not taken for the game folder.
+        else if (argv[i][0] == '-' || !gameArg.empty())
+            usage = true;
         else
             gameArg = argv[i];
     }
-    if (gameArg.empty()) {
+    if (usage || gameArg.empty()) {
         std::fprintf(stderr, "usage: assetgen [--if-needed] [--preview DIR] GAME_DIR\n");
         return 2;
     }
