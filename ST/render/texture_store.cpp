@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
-#include <system_error>
 #include <thread>
 
 namespace QOR {
@@ -25,7 +24,8 @@ bool UnmapAside(void* p, size_t bytes) noexcept
     try {
         std::thread([p, bytes] { munmap(p, bytes); }).detach();
         return true;
-    } catch (const std::system_error&) {
+    } catch (...) {
+        // No thread (or no memory for one): the caller unmaps them itself.
         return false;
     }
 }

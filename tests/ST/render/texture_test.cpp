@@ -1,8 +1,10 @@
 // The texture store without a window: blank textures, locking, freeing, sizes, loading
 // pictures from files and from password-protected zip packs, the default texture on failure,
-// and creation from two threads at once.
+// creation from two threads at once, and large freed textures giving their pages back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +15,7 @@
 
 #include "ST/render/render.h"
 #include "support/gl_fixture.h"
+#include "support/process_memory.h"
 
 namespace {
 
@@ -87,6 +90,32 @@ TEST_F(Textures, LargeTexturesReadZeroAndLoadExactly)
     for (size_t i = 0; i < picture.size(); ++i) wrong += got[i] != picture[i];
     EXPECT_EQ(wrong, 0u);
     gfx.TextureFree(t);
+}
+
+// The pages of a large freed texture go back to the system (on a thread of their own, so the
+// test waits a little for them).
+TEST_F(Textures, LargeFreedTexturesGiveTheirPagesBack)
+{
+    if (testsupport::PrivateDirtyKb() < 0) GTEST_SKIP() << "no /proc/self/smaps_rollup";
+    const int w = 2048, h = 1024;
+    const long before = testsupport::PrivateDirtyKb();
+    std::vector<uint32_t> textures;
+    for (int i = 0; i < 3; ++i) {
+        const uint32_t t = gfx.TextureCreate(w, h);
+        uint32_t* px = gfx.TextureLock(t);
+        ASSERT_NE(px, nullptr);
+        std::fill(px, px + static_cast<size_t>(w) * h, 0xFF000000u | static_cast<uint32_t>(i));
+        textures.push_back(t);
+    }
+    const long held = testsupport::PrivateDirtyKb();
+    EXPECT_GT(held, before + 20 * 1024);
+    for (uint32_t t : textures) EXPECT_EQ(gfx.TextureFree(t), 0);
+    long now = testsupport::PrivateDirtyKb();
+    for (int i = 0; i < 200 && now > before + 4 * 1024; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        now = testsupport::PrivateDirtyKb();
+    }
+    EXPECT_LT(now, before + 4 * 1024) << "held " << held << " kB";
 }
 
 TEST_F(Textures, FreeReleasesEverythingButTheDefault)
