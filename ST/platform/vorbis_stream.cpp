@@ -32,14 +32,25 @@ struct SOURCE {
     Mix_Chunk* Whole = nullptr;         // decoded on demand (StreamedChunkSamples)
 };
 
-std::mutex g_lock;
-std::unordered_map<const Mix_Chunk*, std::unique_ptr<SOURCE>> g_sources;
+struct REGISTRY {
+    std::mutex Lock;
+    std::unordered_map<const Mix_Chunk*, std::unique_ptr<SOURCE>> Sources;
+};
+
+// WARNING: never destroyed. A program that ends with a stream still playing has the mixer's
+// thread reading its source while the static objects go at exit; it must find it whole.
+REGISTRY& Registry()
+{
+    static REGISTRY* registry = new REGISTRY;
+    return *registry;
+}
 
 SOURCE* Find(const Mix_Chunk* chunk)
 {
-    std::lock_guard<std::mutex> lock(g_lock);
-    auto it = g_sources.find(chunk);
-    return it == g_sources.end() ? nullptr : it->second.get();
+    REGISTRY& r = Registry();
+    std::lock_guard<std::mutex> lock(r.Lock);
+    auto it = r.Sources.find(chunk);
+    return it == r.Sources.end() ? nullptr : it->second.get();
 }
 
 uint32_t Little32(const unsigned char* p)
@@ -189,8 +200,9 @@ Mix_Chunk* OpenStreamedChunk(const void* data, size_t size, size_t minBytes)
     chunk->abuf = static_cast<Uint8*>(src->Map);
     chunk->alen = static_cast<Uint32>(length);
     chunk->volume = MIX_MAX_VOLUME;
-    std::lock_guard<std::mutex> lock(g_lock);
-    g_sources.emplace(chunk, std::move(src));
+    REGISTRY& r = Registry();
+    std::lock_guard<std::mutex> lock(r.Lock);
+    r.Sources.emplace(chunk, std::move(src));
     return chunk;
 }
 
@@ -208,10 +220,11 @@ bool FreeStreamedChunk(Mix_Chunk* chunk)
         if (Mix_GetChunk(i) == chunk && Mix_Playing(i)) Mix_HaltChannel(i);
     std::unique_ptr<SOURCE> src;
     {
-        std::lock_guard<std::mutex> lock(g_lock);
-        auto it = g_sources.find(chunk);
+        REGISTRY& r = Registry();
+        std::lock_guard<std::mutex> lock(r.Lock);
+        auto it = r.Sources.find(chunk);
         src = std::move(it->second);
-        g_sources.erase(it);
+        r.Sources.erase(it);
     }
     if (src->Whole) Mix_FreeChunk(src->Whole);
     munmap(src->Map, src->Length);

@@ -13,23 +13,16 @@
 
 #include "ST/platform/memory.h"
 #include "ST/render/render.h"
+#include "support/gl_case.h"
 #include "support/gl_fixture.h"
 #include "support/process_memory.h"
 
-using testsupport::GlFixture;
 using testsupport::MakeQuad;
 using testsupport::PrivateDirtyKb;
 
 namespace {
 
-class TextureCopies : public ::testing::Test {
-protected:
-    GlFixture fx;
-    void SetUp() override
-    {
-        if (!fx.Open(400, 300)) GTEST_SKIP() << "no display";
-    }
-};
+class TextureCopies : public testsupport::GlCase {};
 
 TEST_F(TextureCopies, LockAfterDrawKeepsEarlierDrawsOld)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ST/render/render.h"
+#include "support/gl_case.h"
 #include "support/gl_fixture.h"
 
 using testsupport::Box;
@@ -17,14 +18,7 @@ using testsupport::MakeQuad;
 
 namespace {
 
-class Draw : public ::testing::Test {
-protected:
-    GlFixture fx;
-    void SetUp() override
-    {
-        if (!fx.Open(400, 300)) GTEST_SKIP() << "no display";
-    }
-};
+class Draw : public testsupport::GlCase {};
 
 TEST_F(Draw, QuadWithHotSpotAndScaleCoversExpectedPixels)
 {

@@ -7,21 +7,14 @@
 #include <cmath>
 
 #include "ST/render/render.h"
+#include "support/gl_case.h"
 #include "support/gl_fixture.h"
 
-using testsupport::GlFixture;
 using testsupport::MakeQuad;
 
 namespace {
 
-class FilterBlend : public ::testing::Test {
-protected:
-    GlFixture fx;
-    void SetUp() override
-    {
-        if (!fx.Open(400, 300)) GTEST_SKIP() << "no display";
-    }
-};
+class FilterBlend : public testsupport::GlCase {};
 
 TEST_F(FilterBlend, FilteringSmoothsOnlyWhenSwitchedOn)
 {

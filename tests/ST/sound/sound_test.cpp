@@ -25,29 +25,21 @@
 #include "ST/platform/thread.h"
 #include "ST/platform/vorbis_stream.h"
 #include "ST/sound/sound.h"
+#include "ST/sound/tone_ogg.h"
 #include "ST/sound/tone_wav.h"
 #include "support/wait.h"
-#include "tools/soundgen/vorbis_encode.h"
 
 using QOR::ST_A;
 using QOR::ST_SS;
 
 namespace {
 
+using soundtest::ToneOgg;
 using soundtest::ToneWav;
 
 std::string TempPath(const std::string& name)
 {
     return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))).string();
-}
-
-// A half-loud 440 Hz mono tone of so many samples at 22050 Hz, encoded as Ogg Vorbis.
-std::vector<char> ToneOgg(int samples)
-{
-    soundgen::Pcm pcm;
-    for (int i = 0; i < samples; ++i) pcm.left.push_back(0.5f * std::sin(i * 2 * 3.14159265f * 440 / 22050));
-    const std::vector<uint8_t> encoded = soundgen::EncodeVorbis(pcm, 0.4f, 7);
-    return std::vector<char>(encoded.begin(), encoded.end());
 }
 
 // The mixer device on the dummy driver; every channel is halted between cases.
