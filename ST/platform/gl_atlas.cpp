@@ -210,14 +210,8 @@ uint32_t CreateAtlas(int w, int h, int cells, const int* windows)
     a.h = h;
     if (!LayWholeCells(a, cells)) return 0;
     if (windows && !LayWindows(a, cells, windows)) a.windows.clear();
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D, t);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     // Coordinates never leave the cells: clamping keeps software GL on its fast path.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    ApplyTextureFilter(FILTER_POINT);
+    const GLuint t = NewTexture(GL_CLAMP_TO_EDGE);
     if (!AllocateAtlas(a)) {
         glDeleteTextures(1, &t);
         return 0;

@@ -232,15 +232,21 @@ void PresentBack(void* window, const Box* boxes, int count)
     else CopyBoxes(x, g.backW, g.backH, &whole, 1);
 }
 
-uint32_t CreateTexture(int w, int h, const uint32_t* pixels)
+GLuint NewTexture(GLint wrap)
 {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     ApplyTextureFilter(FILTER_POINT);
+    return t;
+}
+
+uint32_t CreateTexture(int w, int h, const uint32_t* pixels)
+{
+    const GLuint t = NewTexture(GL_REPEAT);
     // NOTE: the unsized internal format lets the driver store the texture in the layout of the
     // pixels handed over (BGRA bytes, 0xAARRGGBB words), so uploads are plain copies; a sized
     // GL_RGBA8 makes software drivers swizzle every pixel.

@@ -86,6 +86,9 @@ struct State {
 // The one context's state; made, used and destroyed on the thread that draws.
 extern State g;
 
+// A new texture name, bound, with one level, point filtering and the wrap on both axes.
+GLuint NewTexture(GLint wrap);
+
 // An atlas that keeps windows of its cells keeps whole cells from now on, with what was
 // written into them; false when it cannot (it is then as it was).
 bool AtlasToWholeCells(GLuint texture, Atlas& a);

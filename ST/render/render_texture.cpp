@@ -2,8 +2,6 @@
 // the file service), blank textures alone or as a set, handing pixels over, locking, freeing
 // and sizes. None of them needs a device and all may be called from the loader thread, except
 // that pixels kept only in GL are read back on the GL thread alone.
-#include <algorithm>
-#include <cstddef>
 #include <cstdio>
 #include <new>
 #include <utility>
@@ -162,17 +160,11 @@ uint32_t QORGFX::TextureCreate(int w, int h)
 int QORGFX::TextureCreateMany(int w, int h, int count, uint32_t* out, const TEXTURE_INK* inks)
 {
     std::vector<int> windows;
-    if (inks && count > 0) {
-        try {
-            windows.resize(static_cast<size_t>(count) * 4);
-        } catch (const std::bad_alloc&) {
-            windows.clear();
-        }
-        for (size_t i = 0; i < windows.size() / 4; ++i) {
-            const TEXTURE_INK& k = inks[i];
-            const int box[4] = {k.X0, k.Y0, k.X1, k.Y1};
-            std::copy(box, box + 4, windows.begin() + static_cast<std::ptrdiff_t>(i * 4));
-        }
+    try {
+        for (int i = 0; inks && i < count; ++i)
+            windows.insert(windows.end(), {inks[i].X0, inks[i].Y0, inks[i].X1, inks[i].Y1});
+    } catch (const std::bad_alloc&) {
+        windows.clear();
     }
     int made = Store->CreateSet(w, h, count, gl::MaxAtlasCells(w, h), out, windows.empty() ? nullptr : windows.data());
     if (made <= 0) return 0;

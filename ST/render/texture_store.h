@@ -20,8 +20,8 @@ namespace QOR {
 // Pixel memory of textures. Large buffers are mapped straight from the system: they start as
 // zero pages, so a blank texture costs nothing until it is written (and then on the thread
 // that writes it), and they go back to the system when they are freed, however the heap
-// stands (the largest a moment later, from a thread of their own). Small buffers are cleared when allocated; the container never writes
-// elements it only makes room for.
+// stands (the largest a moment later, from a thread of their own). Small buffers are cleared
+// when allocated; the container never writes elements it only makes room for.
 void* AllocatePixelMemory(size_t bytes);   // zeroed; throws std::bad_alloc on failure
 void FreePixelMemory(void* p, size_t bytes) noexcept;
 
