@@ -1,8 +1,10 @@
 // The whole process's memory as the system counts it, for tests that check what is given back.
 #pragma once
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace testsupport {
 
@@ -17,6 +19,18 @@ inline long PrivateDirtyKb()
         f.ignore(1 << 20, '\n');
     }
     return -1;
+}
+
+// Private_Dirty once it has fallen below `limit` kB, or after two seconds: the largest
+// freed buffers go back on a thread of their own, a moment after they are freed.
+inline long PrivateDirtyKbBelow(long limit)
+{
+    long now = PrivateDirtyKb();
+    for (int i = 0; i < 200 && now >= limit; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        now = PrivateDirtyKb();
+    }
+    return now;
 }
 
 } // namespace testsupport

@@ -19,6 +19,7 @@
 
 using testsupport::MakeQuad;
 using testsupport::PrivateDirtyKb;
+using testsupport::PrivateDirtyKbBelow;
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(TextureCopies, DrawnTexturesKeepOnlyTheirGlCopyOnceAsked)
     EXPECT_EQ(fx.Gfx.TextureUploads(), uploads) << "nothing is uploaded again";
     // Its 4 MB moved from memory to GL; a copy in both would add 4 MB.
     if (held >= 0) {
-        EXPECT_LT(PrivateDirtyKb(), held + 2048) << "the drawn picture is held once";
+        EXPECT_LT(PrivateDirtyKbBelow(held + 2048), held + 2048) << "the drawn picture is held once";
     }
     EXPECT_EQ(fx.Gfx.TextureKeepOnlyCopy(loaded), -1) << "already in GL alone";
     // Read back whole; once locked it keeps its pixels again.
@@ -214,7 +215,7 @@ TEST_F(TextureCopies, PicturesNotYetDrawnKeepOnlyTheirFileOnceAsked)
     const long held = PrivateDirtyKb();
     fx.Gfx.KeepGlCopiesOnly();
     if (held >= 0) {
-        EXPECT_LT(PrivateDirtyKb(), held - 1024) << "the 2 MB of pixels not drawn went back";
+        EXPECT_LT(PrivateDirtyKbBelow(held - 1024), held - 1024) << "the 2 MB of pixels not drawn went back";
     }
     QOR::QOR4 q = MakeQuad(static_cast<float>(w), static_cast<float>(h), kept, 0xFFFFFFFFu,
                            QOR::JENUM::BLEND_OPAQUE);
@@ -262,7 +263,7 @@ TEST_F(TextureCopies, FreedTexturesGoBackToTheSystem)
     for (uint32_t t : textures) fx.Gfx.TextureFree(t);
     ASSERT_TRUE(fx.Frame([] {}));
     if (held >= 0) {
-        EXPECT_LT(PrivateDirtyKb(), held - 12 * 1024) << "16 MB in pixels and 16 MB in GL copies were freed";
+        EXPECT_LT(PrivateDirtyKbBelow(held - 12 * 1024), held - 12 * 1024) << "16 MB in pixels and 16 MB in GL copies were freed";
     }
     fx.Gfx.TextureFree(kept);
 }

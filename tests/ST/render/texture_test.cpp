@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -110,12 +109,7 @@ TEST_F(Textures, LargeFreedTexturesGiveTheirPagesBack)
     const long held = testsupport::PrivateDirtyKb();
     EXPECT_GT(held, before + 20 * 1024);
     for (uint32_t t : textures) EXPECT_EQ(gfx.TextureFree(t), 0);
-    long now = testsupport::PrivateDirtyKb();
-    for (int i = 0; i < 200 && now > before + 4 * 1024; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        now = testsupport::PrivateDirtyKb();
-    }
-    EXPECT_LT(now, before + 4 * 1024) << "held " << held << " kB";
+    EXPECT_LT(testsupport::PrivateDirtyKbBelow(before + 4 * 1024), before + 4 * 1024) << "held " << held << " kB";
 }
 
 TEST_F(Textures, FreeReleasesEverythingButTheDefault)
