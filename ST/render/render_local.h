@@ -180,7 +180,7 @@ void RenderKeepOnlyGl(TEXTURE* t);
 void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint32_t tex, float pointSize,
                 bool separate);
 // Pass reuse (render_scene_reuse.cpp): where the pass now differs from the pass was that its
-// w x h target shows, in whole 32 x 32 tiles: 0 nowhere, 1 in the boxes, 2 in too much of it
+// w x h target shows, in whole 8 x 8 tiles: 0 nowhere, 1 in the boxes, 2 in too much of it
 // to cut. The scene's copies are compared without their serials; changed (0, 1
 // within changedBox, 2 anywhere) says where the scene under them changed.
 int PassDirtyBoxes(const PASS_LISTS& was, const PASS_LISTS& now, int w, int h, int changed,

@@ -16,7 +16,9 @@ namespace gl = platform::gl;
 
 namespace {
 
-constexpr int kTile = 32;
+// Small tiles keep what is drawn again close to what changed: the trail's points are a few
+// pixels each, and a still scene around them costs nothing.
+constexpr int kTile = 4;
 // Bilinear taps, the rasteriser's edge rules and point sizes reach a little past the corners.
 constexpr float kMargin = 2.0f;
 // Changes over more of the target than this are drawn whole: the cut saves too little.
@@ -51,11 +53,14 @@ bool Same(const PASS& a, const SCENE_ITEM& x, const PASS& b, const SCENE_ITEM& y
 struct TILES {
     int W, H, Cols, Rows;
     std::vector<unsigned char> Marked;
+    // Rows with a marked tile, and how many are marked: most of a target is rows untouched.
+    std::vector<unsigned char> RowMarked;
+    size_t Count = 0;
     bool All = false;
 
     TILES(int w, int h)
         : W(w), H(h), Cols((w + kTile - 1) / kTile), Rows((h + kTile - 1) / kTile),
-          Marked(static_cast<size_t>(Cols) * static_cast<size_t>(Rows), 0)
+          Marked(static_cast<size_t>(Cols) * static_cast<size_t>(Rows), 0), RowMarked(static_cast<size_t>(Rows), 0)
     {
     }
 
@@ -66,8 +71,14 @@ struct TILES {
         const int c0 = static_cast<int>(std::fmax(x0, 0.0f)) / kTile, r0 = static_cast<int>(std::fmax(y0, 0.0f)) / kTile;
         const int c1 = std::max(c0, (static_cast<int>(std::ceil(std::fmin(x1, static_cast<float>(W)))) - 1) / kTile);
         const int r1 = std::max(r0, (static_cast<int>(std::ceil(std::fmin(y1, static_cast<float>(H)))) - 1) / kTile);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) Marked[static_cast<size_t>(r) * static_cast<size_t>(Cols) + c] = 1;
+        for (int r = r0; r <= r1; ++r) {
+            RowMarked[static_cast<size_t>(r)] = 1;
+            for (int c = c0; c <= c1; ++c) {
+                unsigned char& m = Marked[static_cast<size_t>(r) * static_cast<size_t>(Cols) + c];
+                Count += m ^ 1u;
+                m = 1;
+            }
+        }
     }
 };
 
@@ -135,7 +146,9 @@ void Boxes(const TILES& t, std::vector<DIRTY_BOX>* out)
     std::vector<DIRTY_BOX> open;
     for (int r = 0; r <= t.Rows; ++r) {
         std::vector<DIRTY_BOX> runs;
-        for (int c = 0; r < t.Rows && c < t.Cols;) {
+        const bool any = r < t.Rows && t.RowMarked[static_cast<size_t>(r)];
+        if (!any && open.empty()) continue;
+        for (int c = 0; any && c < t.Cols;) {
             if (!t.Marked[static_cast<size_t>(r) * static_cast<size_t>(t.Cols) + c]) {
                 ++c;
                 continue;
@@ -213,8 +226,7 @@ int PassDirtyBoxes(const PASS& was, const PASS& now, int w, int h, int changed, 
     }
     for (size_t i = head; !paired && i < nNow - tail && !tiles.All; ++i) MarkItem(now, now.Items[i], &tiles);
     if (tiles.All) return 2;
-    size_t marked = 0;
-    for (unsigned char t : tiles.Marked) marked += t;
+    const size_t marked = tiles.Count;
     if (marked == 0) return 0;
     if (static_cast<float>(marked) * kTile * kTile > kMostCut * static_cast<float>(w) * static_cast<float>(h)) return 2;
     Boxes(tiles, boxes);
