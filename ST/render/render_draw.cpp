@@ -205,11 +205,16 @@ void RenderEmit(QORGFX& g, int prim, const QORGFX::JCUSTOMVERTEX* v, int n, uint
     int matrix = static_cast<int>(l.Matrices.size() / 16) - 1;
     int first = static_cast<int>(l.Verts.size());
     // NOTE: a software rasteriser runs the anisotropic filter at a great cost for every pixel,
-    // while it only makes a difference where texels are drawn smaller than they are.
+    // while on a quad it only makes a difference where texels are drawn smaller than they are.
+    // Point sprites, square on screen, take the linear filter: with the other they only come
+    // out a little softer where drawn smaller (by at most 4 % on a trail's soft dots). What has
+    // no texture of its own samples one white texel.
     int filter = l.Filter;
-    if (filter == gl::FILTER_ANISOTROPIC && prim == gl::PRIM_QUADS && n == 4 && gt.W > 0 &&
-        QuadFootprint(v, &l.Matrices[16 * static_cast<size_t>(matrix)], g.ModeW, g.ModeH, gt.W, gt.H) <=
-            kMagnifiedFootprint)
+    if (filter == gl::FILTER_ANISOTROPIC &&
+        (prim == gl::PRIM_POINTS || !gt.Name ||
+         (prim == gl::PRIM_QUADS && n == 4 && gt.W > 0 &&
+          QuadFootprint(v, &l.Matrices[16 * static_cast<size_t>(matrix)], g.ModeW, g.ModeH, gt.W, gt.H) <=
+              kMagnifiedFootprint)))
         filter = gl::FILTER_LINEAR;
     // Join the previous command when only the texture differs and it has a free slot, so
     // quads on different textures still share one draw call, in the order they came.

@@ -1,6 +1,7 @@
 // Filtering and blending checked by reading pixels back from real frames: the filter only
-// when switched on, anisotropic filtering only where texels are drawn smaller, opaque quads
-// drawn unblended exactly as blended, the blend modes over a known background.
+// when switched on, anisotropic filtering only where quads draw texels smaller (never on point
+// sprites), opaque quads drawn unblended exactly as blended, the blend modes over a known
+// background.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +79,55 @@ TEST_F(FilterBlend, AnisotropicFilteringOnlyWhereTexelsAreDrawnSmaller)
         if (c.same) EXPECT_EQ(differ, 0) << c.sx << " x " << c.sy << " at " << c.angle;
         else EXPECT_GT(differ, 0) << c.sx << " x " << c.sy << " at " << c.angle;
     }
+}
+
+// Point sprites take the linear filter while anisotropic filtering is on (a letterboxed
+// screen): the same pixels as with no anisotropy, drawn smaller than their texture (where a
+// software rasteriser's anisotropic filter would differ, at a great cost) or larger.
+TEST_F(FilterBlend, PointSpritesNeverTakeTheAnisotropicFilter)
+{
+    if (fx.Gfx.MaxAnisotropy <= 1) GTEST_SKIP() << "no anisotropic filtering";
+    const int n = 32;
+    uint32_t tex = fx.Gfx.TextureCreate(n, n);
+    uint32_t* px = fx.Gfx.TextureLock(tex);
+    for (int i = 0; i < n * n; ++i) px[i] = 0xFF000000u | ((i * 2654435761u) >> 8);
+    fx.Gfx.TextureUnlock(tex);
+    QOR::QORPARTICLE p[4]{};
+    for (int i = 0; i < 4; ++i) {
+        p[i].Alive = 1;
+        p[i].Pos[0] = 40.0f + 90 * i + 0.3f;
+        p[i].Pos[1] = 60.6f;
+        p[i].Color = 0xFFFFFFFF;
+        p[i].Next = i < 3 ? &p[i + 1] : nullptr;
+    }
+    const int anisotropy = fx.Gfx.MaxAnisotropy;
+    for (float size : {0.25f, 0.6f, 1.0f, 1.7f}) {
+        QOR::QORPARTICSYS sys{};
+        sys.PointSize = size;
+        sys.TexHeight = n;
+        sys.Texture = tex;
+        sys.Head = &p[0];
+        sys.Blend = QOR::JENUM::BLEND_POINT_ALPHA;
+        std::vector<uint32_t> shots[2];
+        for (int k = 0; k < 2; ++k) {
+            fx.Gfx.MaxAnisotropy = k ? 1 : anisotropy;
+            ASSERT_TRUE(fx.Frame([&] {
+                fx.Gfx.SetAnisotropic(true);
+                fx.Gfx.RenderJPARTIC(&sys);
+                fx.Gfx.SetAnisotropic(false);
+            }));
+            shots[k] = fx.SceneTexture();
+        }
+        fx.Gfx.MaxAnisotropy = anisotropy;
+        int differ = 0, lit = 0;
+        for (size_t i = 0; i < shots[0].size(); ++i) {
+            differ += shots[0][i] != shots[1][i];
+            lit += shots[0][i] != 0xFF000000u;
+        }
+        EXPECT_GT(lit, 0) << size;
+        EXPECT_EQ(differ, 0) << "points at " << size << " of their texture";
+    }
+    fx.Gfx.TextureFree(tex);
 }
 
 TEST_F(FilterBlend, OpaqueQuadsLookExactlyAsBlended)
