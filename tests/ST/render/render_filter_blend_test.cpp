@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "ST/render/render.h"
 #include "support/gl_case.h"
@@ -15,7 +17,39 @@ using testsupport::MakeQuad;
 
 namespace {
 
-class FilterBlend : public testsupport::GlCase {};
+class FilterBlend : public testsupport::GlCase {
+protected:
+    // An n x n texture of scattered opaque colours.
+    uint32_t Noise(int n)
+    {
+        const uint32_t tex = fx.Gfx.TextureCreate(n, n);
+        uint32_t* px = fx.Gfx.TextureLock(tex);
+        for (int i = 0; i < n * n; ++i) px[i] = 0xFF000000u | ((i * 2654435761u) >> 8);
+        fx.Gfx.TextureUnlock(tex);
+        return tex;
+    }
+
+    // How many scene pixels differ between draw with filtering on, with the driver's
+    // anisotropy, and the same with none (plain linear filtering).
+    int AnisotropyChanges(const std::function<void()>& draw)
+    {
+        const int anisotropy = fx.Gfx.MaxAnisotropy;
+        std::vector<uint32_t> shots[2];
+        for (int k = 0; k < 2; ++k) {
+            fx.Gfx.MaxAnisotropy = k ? 1 : anisotropy;
+            EXPECT_TRUE(fx.Frame([&] {
+                fx.Gfx.SetAnisotropic(true);
+                draw();
+                fx.Gfx.SetAnisotropic(false);
+            }));
+            shots[k] = fx.SceneTexture();
+        }
+        fx.Gfx.MaxAnisotropy = anisotropy;
+        int differ = 0;
+        for (size_t i = 0; i < shots[0].size(); ++i) differ += shots[0][i] != shots[1][i];
+        return differ;
+    }
+};
 
 TEST_F(FilterBlend, FilteringSmoothsOnlyWhenSwitchedOn)
 {
@@ -50,9 +84,7 @@ TEST_F(FilterBlend, AnisotropicFilteringOnlyWhereTexelsAreDrawnSmaller)
     // where a quad squeezes texels along one axis.
     if (fx.Gfx.MaxAnisotropy <= 1) GTEST_SKIP() << "no anisotropic filtering";
     const int n = 32;
-    uint32_t tex = fx.Gfx.TextureCreate(n, n);
-    uint32_t* px = fx.Gfx.TextureLock(tex);
-    for (int i = 0; i < n * n; ++i) px[i] = 0xFF000000u | ((i * 2654435761u) >> 8);
+    const uint32_t tex = Noise(n);
     QOR::QOR4 q = MakeQuad(n, n, tex, 0xFFFFFFFF);
     struct Case {
         float sx, sy, angle;
@@ -61,21 +93,9 @@ TEST_F(FilterBlend, AnisotropicFilteringOnlyWhereTexelsAreDrawnSmaller)
         {1, 1, 0, true}, {1, 1, 0.5f, true}, {2, 2, 0, true}, {1.4f, 3, -1.1f, true},
         {0.25f, 1, 0.7f, false},
     };
-    const int anisotropy = fx.Gfx.MaxAnisotropy;
     for (const Case& c : cases) {
-        std::vector<uint32_t> shots[2];
-        for (int k = 0; k < 2; ++k) {
-            fx.Gfx.MaxAnisotropy = k ? 1 : anisotropy;
-            ASSERT_TRUE(fx.Frame([&] {
-                fx.Gfx.SetAnisotropic(true);
-                fx.Gfx.RenderQOR4(&q, 200, 150, c.sx, c.sy, c.angle, n / 2, n / 2);
-                fx.Gfx.SetAnisotropic(false);
-            }));
-            shots[k] = fx.SceneTexture();
-        }
-        fx.Gfx.MaxAnisotropy = anisotropy;
-        int differ = 0;
-        for (size_t i = 0; i < shots[0].size(); ++i) differ += shots[0][i] != shots[1][i];
+        const int differ =
+            AnisotropyChanges([&] { fx.Gfx.RenderQOR4(&q, 200, 150, c.sx, c.sy, c.angle, n / 2, n / 2); });
         if (c.same) EXPECT_EQ(differ, 0) << c.sx << " x " << c.sy << " at " << c.angle;
         else EXPECT_GT(differ, 0) << c.sx << " x " << c.sy << " at " << c.angle;
     }
@@ -88,10 +108,7 @@ TEST_F(FilterBlend, PointSpritesNeverTakeTheAnisotropicFilter)
 {
     if (fx.Gfx.MaxAnisotropy <= 1) GTEST_SKIP() << "no anisotropic filtering";
     const int n = 32;
-    uint32_t tex = fx.Gfx.TextureCreate(n, n);
-    uint32_t* px = fx.Gfx.TextureLock(tex);
-    for (int i = 0; i < n * n; ++i) px[i] = 0xFF000000u | ((i * 2654435761u) >> 8);
-    fx.Gfx.TextureUnlock(tex);
+    const uint32_t tex = Noise(n);
     QOR::QORPARTICLE p[4]{};
     for (int i = 0; i < 4; ++i) {
         p[i].Alive = 1;
@@ -100,7 +117,6 @@ TEST_F(FilterBlend, PointSpritesNeverTakeTheAnisotropicFilter)
         p[i].Color = 0xFFFFFFFF;
         p[i].Next = i < 3 ? &p[i + 1] : nullptr;
     }
-    const int anisotropy = fx.Gfx.MaxAnisotropy;
     for (float size : {0.25f, 0.6f, 1.0f, 1.7f}) {
         QOR::QORPARTICSYS sys{};
         sys.PointSize = size;
@@ -108,24 +124,9 @@ TEST_F(FilterBlend, PointSpritesNeverTakeTheAnisotropicFilter)
         sys.Texture = tex;
         sys.Head = &p[0];
         sys.Blend = QOR::JENUM::BLEND_POINT_ALPHA;
-        std::vector<uint32_t> shots[2];
-        for (int k = 0; k < 2; ++k) {
-            fx.Gfx.MaxAnisotropy = k ? 1 : anisotropy;
-            ASSERT_TRUE(fx.Frame([&] {
-                fx.Gfx.SetAnisotropic(true);
-                fx.Gfx.RenderJPARTIC(&sys);
-                fx.Gfx.SetAnisotropic(false);
-            }));
-            shots[k] = fx.SceneTexture();
-        }
-        fx.Gfx.MaxAnisotropy = anisotropy;
-        int differ = 0, lit = 0;
-        for (size_t i = 0; i < shots[0].size(); ++i) {
-            differ += shots[0][i] != shots[1][i];
-            lit += shots[0][i] != 0xFF000000u;
-        }
-        EXPECT_GT(lit, 0) << size;
-        EXPECT_EQ(differ, 0) << "points at " << size << " of their texture";
+        EXPECT_EQ(AnisotropyChanges([&] { fx.Gfx.RenderJPARTIC(&sys); }), 0) << "points at " << size << " of their texture";
+        const std::vector<uint32_t> shown = fx.SceneTexture();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](uint32_t c) { return c != 0xFF000000u; })) << size;
     }
     fx.Gfx.TextureFree(tex);
 }
