@@ -18,7 +18,7 @@ namespace {
 
 // Small tiles keep what is drawn again close to what changed: the trail's points are a few
 // pixels each, and a still scene around them costs nothing.
-constexpr int kTile = 4;
+constexpr int kTile = 8;
 // Bilinear taps, the rasteriser's edge rules and point sizes reach a little past the corners.
 constexpr float kMargin = 2.0f;
 // Changes over more of the target than this are drawn whole: the cut saves too little.
