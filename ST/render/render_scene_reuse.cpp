@@ -226,9 +226,8 @@ int PassDirtyBoxes(const PASS& was, const PASS& now, int w, int h, int changed, 
     }
     for (size_t i = head; !paired && i < nNow - tail && !tiles.All; ++i) MarkItem(now, now.Items[i], &tiles);
     if (tiles.All) return 2;
-    const size_t marked = tiles.Count;
-    if (marked == 0) return 0;
-    if (static_cast<float>(marked) * kTile * kTile > kMostCut * static_cast<float>(w) * static_cast<float>(h)) return 2;
+    if (tiles.Count == 0) return 0;
+    if (static_cast<float>(tiles.Count) * kTile * kTile > kMostCut * static_cast<float>(w) * static_cast<float>(h)) return 2;
     Boxes(tiles, boxes);
     return 1;
 }

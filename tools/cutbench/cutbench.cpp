@@ -5,9 +5,10 @@
 // the cut hands every piece to GL itself), of the cut plus the first upload of every piece
 // texture (a frame that draws every piece shrunk to a dot, which makes the renderer upload
 // whatever is not on GL yet, and reads a pixel back), of a frame that draws every piece at
-// full size once they are uploaded, and the peak memory. Each case runs in a child process of its own, so the peaks
-// do not mix; each runs with a hidden window of the picture's size and with a small one (the
-// cut needs no screen: the window and the driver's buffers of its size are what differ).
+// full size once they are uploaded, and the peak memory. Each case runs in a child process of
+// its own, so the peaks do not mix; each runs with a hidden window of the picture's size and
+// with a small one (the cut needs no screen: the window and the driver's buffers of its size
+// are what differ).
 // Usage: cutbench [--runs N] [--threads N] [--window full|small|both] [--size WxH] [--count N]
 // (needs a display; DISPLAY under Xvfb works; threads 0 = one per hardware thread). Without
 // --size and --count the four cases above run; the old positional form
@@ -82,18 +83,14 @@ struct Times {
     int pieces;
 };
 
-// One frame that draws every piece once (shrunk to a dot when `dots`, which uploads every
-// texture while costing almost no drawing); returns the milliseconds until the drawing is
-// done (a pixel read back waits for it), or -1 when the frame could not start.
-double DrawPieces(QOR::QORGFX& g, GAME::PUZZLE_PIECES_SYSTEM* board, bool dots = false)
+// One frame of draw; returns the milliseconds until its drawing is done (a pixel read back
+// waits for it), or -1 when the frame could not start.
+template <typename DRAW>
+double TimedFrame(QOR::QORGFX& g, DRAW draw)
 {
     const auto t0 = Clock::now();
     if (g.BeginFrame() != 0) return -1;
-    if (board)
-        for (GAME::PUZZLE_PIECES* p : board->ZOrder) {
-            if (dots) p->Sprite->RenderMe(p->Sprite->Pos.x, p->Sprite->Pos.y, 0.001f, 0.001f, 0, 0, 0);
-            else p->Render();
-        }
+    draw();
     g.EndFrame();
     uint32_t pixel = 0;
     const bool ok = g.ReadPixels(true, 0, 0, 1, 1, &pixel);
@@ -102,15 +99,25 @@ double DrawPieces(QOR::QORGFX& g, GAME::PUZZLE_PIECES_SYSTEM* board, bool dots =
     return ok ? ms : -1;
 }
 
+// A frame that draws every piece once (shrunk to a dot when `dots`, which uploads every
+// texture while costing almost no drawing).
+double DrawPieces(QOR::QORGFX& g, GAME::PUZZLE_PIECES_SYSTEM* board, bool dots = false)
+{
+    return TimedFrame(g, [&] {
+        if (board)
+            for (GAME::PUZZLE_PIECES* p : board->ZOrder) {
+                if (dots) p->Sprite->RenderMe(p->Sprite->Pos.x, p->Sprite->Pos.y, 0.001f, 0.001f, 0, 0, 0);
+                else p->Render();
+            }
+    });
+}
+
 // A frame with the picture and the mask on GL, as the piece-count screen leaves them.
 void ShowPreview(QOR::QORGFX& g, GAME::PUZZLE_PIECES_SYSTEM* board)
 {
-    if (g.BeginFrame() != 0) return;
-    for (JSPRITE* s : {board->Picture, board->GridMask}) s->RenderMe(0, 0, 0.001f, 0.001f, 0, 0, 0);
-    g.EndFrame();
-    uint32_t pixel = 0;
-    g.ReadPixels(true, 0, 0, 1, 1, &pixel);
-    if (g.BeginPostFrame() == 0) g.EndPostFrame();
+    TimedFrame(g, [&] {
+        for (JSPRITE* s : {board->Picture, board->GridMask}) s->RenderMe(0, 0, 0.001f, 0.001f, 0, 0, 0);
+    });
 }
 
 // One case in this process: runs + 1 cuts (the first warms up), each on a fresh board.
